@@ -1,0 +1,72 @@
+#pragma once
+
+// The patient's entries as the main window's controls show them, and their
+// reading into the numbers the estimators use. Nothing here consults a
+// window, a clock or the locale: the caller hands in the texts, today's date,
+// the short-date settings and the decimal separator.
+
+#include "DateCivile.h"
+
+#include <cstdint>
+#include <string>
+
+// The five entry texts a computation reads (UTF-8), copied unchanged.
+struct TFichePatient
+{
+    std::string TexteNaissance; // "dd/mm/yyyy" as the masked field shows it, blanks for untyped digits
+    std::string TextePoids;     // kg
+    std::string TexteCreat;     // mg/l
+    std::string TexteSexe;      // "Masculin" or "Féminin"
+    std::string TextePeau;      // "Blanche" or "Noire"
+};
+
+enum TOrdreDate { odJMA, odMJA, odAMJ };
+
+// The locale's short-date settings.
+struct TReglagesDate
+{
+    TOrdreDate Ordre = odJMA;
+    std::string Separateur = "/"; // one character, UTF-8
+};
+
+enum TSexe { sxMasculin, sxFeminin, sxInconnu };
+
+struct TEntreesCalcul
+{
+    std::int32_t Age = 0;
+    std::int32_t Poids = 0;
+    double Creat = 0.0;
+    TSexe Sexe = sxInconnu;
+};
+
+// The text the masked birth-date field has when nothing is typed.
+inline const std::string TexteNaissanceVide = "  /  /    ";
+
+// True when the birth date reads "  /  /    " exactly.
+bool DateNaissanceVide(const TFichePatient &fiche);
+
+struct TLectureAge
+{
+    bool Reussi = false;
+    std::int32_t Age = 0;
+    std::string Message; // when not Reussi
+};
+
+// Today's year minus the birth year.
+TLectureAge CalculerAge(const std::string &texteNaissance, const TDateCivile &aujourdhui,
+                        const TReglagesDate &reglages);
+
+struct TLectureFiche
+{
+    bool Reussi = false;
+    TEntreesCalcul Entrees;
+    std::string Message; // the first failure, when not Reussi
+};
+
+// Reads age, weight, creatinine (with the locale's decimal separator) and
+// sex, in that order, stopping at the first failure.
+TLectureFiche LireFiche(const TFichePatient &fiche, const TDateCivile &aujourdhui,
+                        const TReglagesDate &reglages, const std::string &separateurDecimal);
+
+// 1.0 for "Blanche", 1.21 for "Noire", otherwise the previous factor.
+double FacteurDePeau(const std::string &textePeau, double facteurPrecedent);

@@ -1,0 +1,29 @@
+#pragma once
+
+// Answers the program's boxes without a person: questions get the answers
+// queued in advance (none queued is a test failure, answered "Non"), and
+// every question and error is recorded.
+
+#include "Boites.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+class BoitesScriptees : public TBoites
+{
+public:
+    bool confirmer(const QString &question) override;
+    void erreur(const QString &message) override;
+
+    void repondre(bool oui) { m_reponses.push_back(oui); }
+    // Runs while the question is "open" (inside the nested call), before it is answered.
+    std::function<void()> pendantQuestion;
+
+    QStringList questions;
+    QStringList erreurs;
+
+private:
+    std::deque<bool> m_reponses;
+};

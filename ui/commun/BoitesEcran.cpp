@@ -1,0 +1,69 @@
+#include "BoitesEcran.h"
+
+#include "Identite.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <memory>
+
+namespace {
+// Centres the box once it has its final size, just before it appears.
+class BoiteCentree : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            QRect cadre = frameGeometry();
+            cadre.moveCenter(ecran->geometry().center());
+            move(cadre.topLeft());
+        }
+    }
+};
+} // namespace
+
+QString TBoitesEcran::texteErreur(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+QMessageBox *TBoitesEcran::creerConfirmation(const QString &question)
+{
+    auto *boite = new BoiteCentree(QMessageBox::Question, QStringLiteral("Confirmation"), question);
+    QPushButton *oui = boite->addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton *non = boite->addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    boite->setDefaultButton(oui);
+    boite->setEscapeButton(non);
+    return boite;
+}
+
+QMessageBox *TBoitesEcran::creerErreur(const QString &message)
+{
+    auto *boite = new BoiteCentree(QMessageBox::Critical, Identite::TitreApplication, texteErreur(message),
+                                   QMessageBox::Ok);
+    boite->setDefaultButton(QMessageBox::Ok);
+    return boite;
+}
+
+bool TBoitesEcran::confirmer(const QString &question)
+{
+    std::unique_ptr<QMessageBox> boite(creerConfirmation(question));
+    boite->exec();
+    return boite->clickedButton() == boite->defaultButton();
+}
+
+void TBoitesEcran::erreur(const QString &message)
+{
+    std::unique_ptr<QMessageBox> boite(creerErreur(message));
+    boite->exec();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Boites.h"
+
+class QMessageBox;
+
+// The real boxes: Qt message boxes with the program's captions and buttons,
+// centred on the screen.
+class TBoitesEcran : public TBoites
+{
+public:
+    bool confirmer(const QString &question) override;
+    void erreur(const QString &message) override;
+
+    // The error text as shown: a full stop is appended when the message's
+    // last character sorts after "." in the character set.
+    static QString texteErreur(const QString &message);
+
+    // The boxes, built but not shown (tests look at them).
+    static QMessageBox *creerConfirmation(const QString &question);
+    static QMessageBox *creerErreur(const QString &message);
+
+private:
+    static void centrerSurEcran(QMessageBox *boite);
+};

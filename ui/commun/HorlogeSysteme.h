@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Horloge.h"
+
+// The system's local calendar date at the moment it is asked.
+class THorlogeSysteme : public THorloge
+{
+public:
+    QDate aujourdhui() const override { return QDate::currentDate(); }
+};

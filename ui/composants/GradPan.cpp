@@ -1,0 +1,23 @@
+#include "GradPan.h"
+
+#include <QPainter>
+
+TGradPan::TGradPan(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TGradPan::setCouleur(const QColor &couleur)
+{
+    if (couleur == m_couleur)
+        return;
+    m_couleur = couleur;
+    update();
+}
+
+void TGradPan::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_couleur);
+}
