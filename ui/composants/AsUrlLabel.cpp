@@ -1,0 +1,118 @@
+#include "AsUrlLabel.h"
+
+#include <QDesktopServices>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QUrl>
+
+TAsUrlLabel::TAsUrlLabel(QWidget *parent)
+    : QLabel(parent)
+    , m_police(font())
+{
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setCursor(Qt::PointingHandCursor);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    appliquerStyle();
+}
+
+void TAsUrlLabel::setCible(const QString &cible)
+{
+    m_cible = cible;
+}
+
+void TAsUrlLabel::setPolice(const QFont &police)
+{
+    m_police = police;
+    appliquerStyle();
+}
+
+void TAsUrlLabel::setCouleur(const QColor &couleur)
+{
+    m_couleur = couleur;
+    appliquerStyle();
+}
+
+void TAsUrlLabel::setCouleurSurvol(const QColor &couleur)
+{
+    m_couleurSurvol = couleur;
+    appliquerStyle();
+}
+
+void TAsUrlLabel::ouvrirCible() const
+{
+    // The desktop's answer (no mail program, no browser) is deliberately ignored.
+    QDesktopServices::openUrl(QUrl(m_cible.trimmed()));
+}
+
+void TAsUrlLabel::appliquerStyle()
+{
+    m_appliquant = true;
+    QFont f = m_police;
+    if (m_survole)
+        f.setUnderline(true);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, m_survole ? m_couleurSurvol : m_couleur);
+    setPalette(p);
+    m_appliquant = false;
+}
+
+void TAsUrlLabel::changeEvent(QEvent *event)
+{
+    // A font set from outside with setFont() becomes the normal font.
+    if (event->type() == QEvent::FontChange && !m_appliquant) {
+        m_police = font();
+        if (m_survole)
+            m_police.setUnderline(false);
+        appliquerStyle();
+    }
+    QLabel::changeEvent(event);
+}
+
+void TAsUrlLabel::enterEvent(QEnterEvent *event)
+{
+    m_survole = true;
+    appliquerStyle();
+    repaint();
+    QLabel::enterEvent(event);
+}
+
+void TAsUrlLabel::leaveEvent(QEvent *event)
+{
+    m_survole = false;
+    m_gauchePresse = false;
+    appliquerStyle();
+    repaint();
+    QLabel::leaveEvent(event);
+}
+
+void TAsUrlLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_gauchePresse = true;
+        event->accept();
+        return;
+    }
+    event->ignore(); // right and middle buttons belong to the window
+}
+
+void TAsUrlLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const bool clic = m_gauchePresse && rect().contains(event->position().toPoint());
+        m_gauchePresse = false;
+        event->accept();
+        if (clic) {
+            ouvrirCible();
+            emit clique();
+        }
+        return;
+    }
+    event->ignore();
+}
+
+void TAsUrlLabel::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->ignore(); // no menu of its own: the window's applies
+}
