@@ -1,0 +1,298 @@
+#include "CalculClairance.h"
+#include "TexteClairance.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const TReglagesDate francais{odJMA, "/"};
+const TDateCivile en2025{2025, 3, 1};
+const char *const Feminin = "F\xC3\xA9minin";
+
+struct Textes
+{
+    std::string bjornsson, cockcroft, gates, jelliffe, levey;
+};
+
+Textes textes(const TClairances &r)
+{
+    return {TexteClairance(r.Bjornsson, ","), TexteClairance(r.Cockcroft, ","), TexteClairance(r.Gates, ","),
+            TexteClairance(r.Jelliffe, ","), TexteClairance(r.Levey, ",")};
+}
+
+TFichePatient patient(const std::string &naissance, const char *sexe, const char *peau, const char *poids,
+                      const char *creat)
+{
+    return TFichePatient{naissance, poids, creat, sexe, peau};
+}
+
+// ------------------------------------------------- worked results --
+
+struct CasResultat
+{
+    const char *nom;
+    TFichePatient fiche;
+    Textes attendu;
+};
+
+std::ostream &operator<<(std::ostream &os, const CasResultat &c)
+{
+    return os << c.nom;
+}
+
+class Resultats : public ::testing::TestWithParam<CasResultat>
+{
+};
+
+TEST_P(Resultats, DisplayTexts)
+{
+    const CasResultat &c = GetParam();
+    TCalculClairance calcul;
+    const TIssueCalcul issue = calcul.Calculer(c.fiche, en2025, francais, ",");
+    ASSERT_EQ(issue.Genre, icFait) << issue.Message;
+    const Textes t = textes(calcul.Resultats());
+    EXPECT_EQ(t.bjornsson, c.attendu.bjornsson);
+    EXPECT_EQ(t.cockcroft, c.attendu.cockcroft);
+    EXPECT_EQ(t.gates, c.attendu.gates);
+    EXPECT_EQ(t.jelliffe, c.attendu.jelliffe);
+    EXPECT_EQ(t.levey, c.attendu.levey);
+}
+
+const CasResultat casResultats[] = {
+    {"ManWhiteStartup", patient("09/10/1966", "Masculin", "Blanche", "69", "7"),
+     {"115,8717", "110,892857142857", "134,510563061613", "130,857142857143", "122,881571940242"}},
+    // Gates here is 87,4942750081423 when evaluated in double precision.
+    {"WomanWhiteStartup", patient("09/10/1966", Feminin, "Blanche", "69", "7"),
+     {"101,2575", "94,2589285714286", "87,4942750081422", "107,285714285714", "91,1781263796597"}},
+    {"ManBlackStartup", patient("09/10/1966", "Masculin", "Noire", "69", "7"),
+     {"115,8717", "110,892857142857", "134,510563061613", "130,857142857143", "148,686702047693"}},
+    {"WomanBlackStartup", patient("09/10/1966", Feminin, "Noire", "69", "7"),
+     {"101,2575", "94,2589285714286", "87,4942750081422", "107,285714285714", "110,325532919388"}},
+    {"ManWhiteNewPatient", patient("09/10/1966", "Masculin", "Blanche", "50", "5"),
+     {"117,551", "112,5", "201,55460397144", "188", "181,18344437682"}},
+    {"WomanWhiteNewPatient", patient("09/10/1966", Feminin, "Blanche", "50", "5"),
+     {"102,725", "95,625", "126,68362327179", "153", "134,4381157276"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tableau, Resultats, ::testing::ValuesIn(casResultats),
+                         [](const ::testing::TestParamInfo<CasResultat> &info) { return std::string(info.param.nom); });
+
+// Single estimates at the edges of the formulas (man or woman, skin Blanche).
+struct CasEstimation
+{
+    const char *nom;
+    TFichePatient fiche;
+    double TClairances::*champ;
+    const char *texte;
+};
+
+std::ostream &operator<<(std::ostream &os, const CasEstimation &c)
+{
+    return os << c.nom;
+}
+
+class Estimations : public ::testing::TestWithParam<CasEstimation>
+{
+};
+
+TEST_P(Estimations, DisplayText)
+{
+    const CasEstimation &c = GetParam();
+    TCalculClairance calcul;
+    const TIssueCalcul issue = calcul.Calculer(c.fiche, en2025, francais, ",");
+    ASSERT_EQ(issue.Genre, icFait) << issue.Message;
+    EXPECT_EQ(TexteClairance(calcul.Resultats().*c.champ, ","), c.texte);
+}
+
+const CasEstimation casEstimations[] = {
+    {"Age140Cockcroft", patient("01/01/1885", "Masculin", "Blanche", "69", "7"), &TClairances::Cockcroft, "0"},
+    {"Age140Bjornsson", patient("01/01/1885", "Masculin", "Blanche", "69", "7"), &TClairances::Bjornsson, "19,182"},
+    {"Age140Gates", patient("01/01/1885", "Masculin", "Blanche", "69", "7"), &TClairances::Gates, "80,9081059512947"},
+    {"Age140Levey", patient("01/01/1885", "Masculin", "Blanche", "69", "7"), &TClairances::Levey, "103,111172531652"},
+    {"Age150CockcroftNegative", patient("01/01/1875", "Masculin", "Blanche", "69", "7"), &TClairances::Cockcroft,
+     "-13,6904761904762"},
+    // 7,24500000000001 when evaluated in double precision.
+    {"Age150Bjornsson", patient("01/01/1875", "Masculin", "Blanche", "69", "7"), &TClairances::Bjornsson, "7,245"},
+    {"ManAge55GatesAgeTermVanishes", patient("01/01/1970", "Masculin", "Blanche", "69", "7"), &TClairances::Gates,
+     "137,157597980641"},
+    {"WomanAge56GatesAgeTermVanishes", patient("01/01/1969", Feminin, "Blanche", "69", "7"), &TClairances::Gates,
+     "88,8266751351698"},
+    {"ManJelliffeNegative", patient("01/01/1995", "Masculin", "Blanche", "80", "200"), &TClairances::Jelliffe, "-7"},
+    {"TinyBjornssonScientific", patient("01/01/1869", "Masculin", "Blanche", "1", "200"), &TClairances::Bjornsson,
+     "4,2E-5"},
+    {"TinyCockcroftNegative", patient("01/01/1869", "Masculin", "Blanche", "1", "200"), &TClairances::Cockcroft,
+     "-0,0111111111111111"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bords, Estimations, ::testing::ValuesIn(casEstimations),
+                         [](const ::testing::TestParamInfo<CasEstimation> &info) { return std::string(info.param.nom); });
+
+TEST(Signes, WhereEachEstimateTurnsNegative)
+{
+    const auto estimation = [](const char *naissance, const char *sexe, const char *creat, double TClairances::*champ) {
+        TCalculClairance calcul;
+        EXPECT_EQ(calcul.Calculer(patient(naissance, sexe, "Blanche", "69", creat), en2025, francais, ",").Genre,
+                  icFait);
+        return calcul.Resultats().*champ;
+    };
+    // Bjornsson from age 157 for men, 143 for women.
+    EXPECT_GT(estimation("01/01/1869", "Masculin", "7", &TClairances::Bjornsson), 0.0);
+    EXPECT_LT(estimation("01/01/1868", "Masculin", "7", &TClairances::Bjornsson), 0.0);
+    EXPECT_GT(estimation("01/01/1883", Feminin, "7", &TClairances::Bjornsson), 0.0);
+    EXPECT_LT(estimation("01/01/1882", Feminin, "7", &TClairances::Bjornsson), 0.0);
+    // Jelliffe from 84 mg/l for men, 115 for women.
+    EXPECT_GT(estimation("09/10/1966", "Masculin", "83", &TClairances::Jelliffe), 0.0);
+    EXPECT_LT(estimation("09/10/1966", "Masculin", "84", &TClairances::Jelliffe), 0.0);
+    EXPECT_GT(estimation("09/10/1966", Feminin, "114", &TClairances::Jelliffe), 0.0);
+    EXPECT_LT(estimation("09/10/1966", Feminin, "115", &TClairances::Jelliffe), 0.0);
+    // Cockcroft above 140 years.
+    EXPECT_LT(estimation("01/01/1884", "Masculin", "7", &TClairances::Cockcroft), 0.0);
+}
+
+// ------------------------------------------------------------- state --
+
+class Etat : public ::testing::Test
+{
+protected:
+    TIssueCalcul calculer(const std::string &naissance, const char *sexe = "Masculin", const char *peau = "Blanche",
+                          const char *poids = "69", const char *creat = "7")
+    {
+        return calcul.Calculer(patient(naissance, sexe, peau, poids, creat), en2025, francais, ",");
+    }
+
+    TCalculClairance calcul;
+};
+
+TEST_F(Etat, StartsAtZero)
+{
+    EXPECT_EQ(calcul.FacteurPeau(), 0.0);
+    const Textes t = textes(calcul.Resultats());
+    EXPECT_EQ(t.bjornsson + t.cockcroft + t.gates + t.jelliffe + t.levey, "00000");
+}
+
+TEST_F(Etat, EmptyBirthDateIsIgnoredSilently)
+{
+    ASSERT_EQ(calculer("09/10/1966").Genre, icFait);
+    const TClairances avant = calcul.Resultats();
+    calcul.RemiseAZero();
+    const TIssueCalcul issue = calculer("  /  /    ", "Masculin", "Noire", "abc", "abc");
+    EXPECT_EQ(issue.Genre, icIgnore);
+    EXPECT_TRUE(issue.Message.empty());
+    EXPECT_EQ(calcul.Resultats().Levey, 0.0);
+    EXPECT_EQ(calcul.FacteurPeau(), 1.0) << "nothing is read, not even the skin colour";
+    EXPECT_NE(avant.Levey, 0.0);
+}
+
+TEST_F(Etat, BirthInCurrentYearFailsAtLeveyKeepingTheFirstFour)
+{
+    ASSERT_EQ(calculer("09/10/1966").Genre, icFait);
+    const double ancienLevey = calcul.Resultats().Levey;
+
+    const TIssueCalcul issue = calculer("09/10/2025", "Masculin", "Noire");
+    EXPECT_EQ(issue.Genre, icEchec);
+    EXPECT_EQ(issue.Message, "Division par z\xC3\xA9ro en virgule flottante");
+
+    TCalculClairance reference; // the same entries at age 0, for the first four
+    reference.Calculer(patient("09/10/2025", "Masculin", "Noire", "69", "7"), en2025, francais, ",");
+    EXPECT_EQ(calcul.Resultats().Bjornsson, reference.Resultats().Bjornsson);
+    EXPECT_EQ(calcul.Resultats().Cockcroft, reference.Resultats().Cockcroft);
+    EXPECT_EQ(calcul.Resultats().Gates, reference.Resultats().Gates);
+    EXPECT_EQ(calcul.Resultats().Jelliffe, reference.Resultats().Jelliffe);
+    EXPECT_NE(calcul.Resultats().Bjornsson, 0.0);
+    EXPECT_EQ(calcul.Resultats().Levey, ancienLevey);
+    EXPECT_EQ(calcul.FacteurPeau(), 1.21);
+}
+
+TEST_F(Etat, BirthInLaterYearIsAnInvalidOperation)
+{
+    const TIssueCalcul issue = calculer("09/10/2030", Feminin);
+    EXPECT_EQ(issue.Genre, icEchec);
+    EXPECT_EQ(issue.Message, "Op\xC3\xA9ration en virgule flottante incorrecte");
+    EXPECT_NE(calcul.Resultats().Jelliffe, 0.0);
+    EXPECT_EQ(calcul.Resultats().Levey, 0.0);
+}
+
+TEST_F(Etat, ZeroCreatinineFailsAtBjornssonStoringNothing)
+{
+    ASSERT_EQ(calculer("09/10/1966").Genre, icFait);
+    const TClairances avant = calcul.Resultats();
+    const TIssueCalcul issue = calculer("09/10/1966", "Masculin", "Blanche", "69", "0");
+    EXPECT_EQ(issue.Genre, icEchec);
+    EXPECT_EQ(issue.Message, "Division par z\xC3\xA9ro en virgule flottante");
+    EXPECT_EQ(calcul.Resultats().Bjornsson, avant.Bjornsson);
+    EXPECT_EQ(calcul.Resultats().Levey, avant.Levey);
+}
+
+TEST_F(Etat, NegativeCreatinineFailsAtGates)
+{
+    const TIssueCalcul issue = calculer("09/10/1966", "Masculin", "Blanche", "69", "-7");
+    EXPECT_EQ(issue.Genre, icEchec);
+    EXPECT_EQ(issue.Message, "Op\xC3\xA9ration en virgule flottante incorrecte");
+    EXPECT_NE(calcul.Resultats().Cockcroft, 0.0);
+    EXPECT_EQ(calcul.Resultats().Gates, 0.0);
+}
+
+TEST_F(Etat, ConversionFailureLeavesTheStateUntouched)
+{
+    ASSERT_EQ(calculer("09/10/1966").Genre, icFait);
+    const TClairances avant = calcul.Resultats();
+    for (const auto &[naissance, poids, creat] : {std::tuple{"31/02/1966", "69", "7"}, std::tuple{"09/10/1966", "x", "7"},
+                                                   std::tuple{"09/10/1966", "69", "7.0"}}) {
+        const TIssueCalcul issue = calculer(naissance, Feminin, "Noire", poids, creat);
+        EXPECT_EQ(issue.Genre, icEchec);
+        EXPECT_EQ(calcul.FacteurPeau(), 1.0);
+        EXPECT_EQ(calcul.Resultats().Bjornsson, avant.Bjornsson);
+        EXPECT_EQ(calcul.Resultats().Levey, avant.Levey);
+    }
+}
+
+TEST_F(Etat, RemiseAZeroKeepsTheSkinFactor)
+{
+    ASSERT_EQ(calculer("09/10/1966", "Masculin", "Noire").Genre, icFait);
+    calcul.RemiseAZero();
+    EXPECT_EQ(calcul.FacteurPeau(), 1.21);
+    const TClairances &r = calcul.Resultats();
+    EXPECT_EQ(r.Bjornsson + r.Cockcroft + r.Gates + r.Jelliffe + r.Levey, 0.0);
+}
+
+TEST_F(Etat, UnknownSexComputesNothing)
+{
+    EXPECT_EQ(calculer("09/10/1966", "masculin").Genre, icFait);
+    EXPECT_EQ(TexteClairance(calcul.Resultats().Cockcroft, ","), "0");
+    EXPECT_EQ(calcul.FacteurPeau(), 1.0);
+
+    ASSERT_EQ(calculer("09/10/1966").Genre, icFait);
+    const TClairances avant = calcul.Resultats();
+    EXPECT_EQ(calculer("09/10/1966", "Inconnu", "Blanche", "50", "5").Genre, icFait);
+    EXPECT_EQ(calcul.Resultats().Gates, avant.Gates);
+}
+
+TEST_F(Etat, UnknownSkinKeepsTheLastRecognisedFactor)
+{
+    ASSERT_EQ(calculer("09/10/1966", "Masculin", "blanche").Genre, icFait);
+    EXPECT_EQ(calcul.FacteurPeau(), 0.0);
+    EXPECT_EQ(TexteClairance(calcul.Resultats().Levey, ","), "0");
+
+    ASSERT_EQ(calculer("09/10/1966", "Masculin", "Noire").Genre, icFait);
+    ASSERT_EQ(calculer("09/10/1966", "Masculin", "autre").Genre, icFait);
+    EXPECT_EQ(calcul.FacteurPeau(), 1.21);
+    EXPECT_EQ(TexteClairance(calcul.Resultats().Levey, ","), "148,686702047693");
+}
+
+// Entries no window can produce still end in a message, never in a wrapped
+// or infinite value.
+TEST_F(Etat, OutOfRangeEntriesFailCleanly)
+{
+    TIssueCalcul issue = calculer("09/10/1966", "Masculin", "Blanche", "2000000000", "7");
+    EXPECT_EQ(issue.Genre, icEchec);
+    EXPECT_EQ(issue.Message, "D\xC3\xA9passement de capacit\xC3\xA9 d'entier");
+    EXPECT_GT(calcul.Resultats().Bjornsson, 1e9) << "Bjornsson comes before the failing product";
+
+    issue = calculer("09/10/1966", "Masculin", "Blanche", "69", "1E-307");
+    EXPECT_EQ(issue.Genre, icEchec);
+    EXPECT_EQ(issue.Message, "D\xC3\xA9passement de capacit\xC3\xA9 en virgule flottante");
+}
+
+} // namespace
