@@ -1,0 +1,274 @@
+// The pictures: natural sizes, real 2x rendering, transparency where the
+// windows need it, and the colours they must blend with.
+
+#include "Images.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CasImage
+{
+    const char *nom;
+    TImage image;
+    QSize taille;
+    bool opaque;
+};
+
+const CasImage casImages[] = {
+    {"EnteteProgramme", TImage::EnteteProgramme, {465, 89}, false},
+    {"DisqueFond", TImage::DisqueFond, {321, 321}, true},
+    {"IconeNouveau", TImage::IconeNouveau, {48, 48}, false},
+    {"IconeCalculer", TImage::IconeCalculer, {48, 48}, false},
+    {"IconeImprimer", TImage::IconeImprimer, {48, 48}, false},
+    {"IconeFormules", TImage::IconeFormules, {48, 48}, false},
+    {"IconeAPropos", TImage::IconeAPropos, {48, 48}, false},
+    {"IconeQuitter", TImage::IconeQuitter, {48, 48}, false},
+    {"EnteteFormules", TImage::EnteteFormules, {367, 65}, false},
+    {"FondFormules", TImage::FondFormules, {320, 320}, true},
+    {"EntetePropos", TImage::EntetePropos, {306, 45}, false},
+    {"EmblemePropos", TImage::EmblemePropos, {105, 105}, true},
+    {"BanniereRapport", TImage::BanniereRapport, {465, 89}, true},
+    {"IconeApplication", TImage::IconeApplication, {256, 256}, false},
+};
+
+QImage image(TImage img, qreal dpr)
+{
+    return TImages::pixmap(img, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QList<QPoint> coins(const QImage &i)
+{
+    return {QPoint(0, 0), QPoint(i.width() - 1, 0), QPoint(0, i.height() - 1), QPoint(i.width() - 1, i.height() - 1)};
+}
+
+int pixelsVisibles(const QImage &i)
+{
+    int n = 0;
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            n += qAlpha(i.pixel(x, y)) > 0 ? 1 : 0;
+    return n;
+}
+
+class Images : public ::testing::TestWithParam<CasImage>
+{
+};
+
+TEST_P(Images, NaturalSizeIsTheDesignedOne)
+{
+    EXPECT_EQ(TImages::taille(GetParam().image), GetParam().taille);
+    EXPECT_EQ(TImages::opaque(GetParam().image), GetParam().opaque);
+}
+
+TEST_P(Images, PixmapHasOneDevicePixelPerLogicalPixelAt1x)
+{
+    const QPixmap p = TImages::pixmap(GetParam().image);
+    EXPECT_EQ(p.size(), GetParam().taille);
+    EXPECT_DOUBLE_EQ(p.devicePixelRatio(), 1.0);
+    EXPECT_EQ(p.deviceIndependentSize().toSize(), GetParam().taille);
+}
+
+TEST_P(Images, PixmapAt2xHasTwiceThePixelsAndTheSameLogicalSize)
+{
+    const QPixmap p = TImages::pixmap(GetParam().image, 2.0);
+    EXPECT_EQ(p.size(), GetParam().taille * 2);
+    EXPECT_DOUBLE_EQ(p.devicePixelRatio(), 2.0);
+    EXPECT_EQ(p.deviceIndependentSize().toSize(), GetParam().taille);
+}
+
+TEST_P(Images, At2xIsDrawnAfreshNotEnlarged)
+{
+    // An enlarged 1x picture would equal its own 2x nearest-neighbour scaling;
+    // a picture drawn at 2x has finer edges than that.
+    const QImage une = image(GetParam().image, 1.0);
+    const QImage deux = image(GetParam().image, 2.0);
+    const QImage agrandie = une.scaled(deux.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    int differents = 0;
+    for (int y = 0; y < deux.height(); ++y)
+        for (int x = 0; x < deux.width(); ++x)
+            differents += deux.pixel(x, y) != agrandie.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(differents, deux.width() * deux.height() / 200);
+}
+
+TEST_P(Images, TransparentPicturesHaveClearCornersAndOpaqueOnesCoverEveryPixel)
+{
+    for (const qreal dpr : {1.0, 2.0}) {
+        const QImage i = image(GetParam().image, dpr);
+        if (GetParam().opaque) {
+            for (int y = 0; y < i.height(); ++y)
+                for (int x = 0; x < i.width(); ++x)
+                    ASSERT_EQ(qAlpha(i.pixel(x, y)), 255) << "at " << x << "," << y << " dpr " << dpr;
+        } else {
+            for (const QPoint &c : coins(i))
+                EXPECT_EQ(qAlpha(i.pixel(c)), 0) << "corner " << c.x() << "," << c.y() << " dpr " << dpr;
+            // ...and something is drawn.
+            EXPECT_GT(pixelsVisibles(i), i.width() * i.height() / 10) << "dpr " << dpr;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TouteImage, Images, ::testing::ValuesIn(casImages),
+                         [](const ::testing::TestParamInfo<CasImage> &info) { return std::string(info.param.nom); });
+
+bool rose(QRgb c)
+{
+    return qAlpha(c) == 255 && qRed(c) > 200 && qRed(c) > qGreen(c) + 40 && qBlue(c) > qGreen(c);
+}
+
+bool rouge(QRgb c)
+{
+    return qRed(c) > 150 && qGreen(c) < 80 && qBlue(c) < 80;
+}
+
+int compter(const QImage &i, bool (*critere)(QRgb))
+{
+    int n = 0;
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            n += critere(i.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+TEST(ImagesCouleurs, NamePicturesHavePinkLetters)
+{
+    for (const TImage img : {TImage::EnteteProgramme, TImage::EnteteFormules, TImage::EntetePropos}) {
+        const QImage i = image(img, 1.0);
+        EXPECT_GT(compter(i, rose), i.width() * i.height() / 20) << int(img);
+    }
+}
+
+TEST(ImagesCouleurs, ReportBannerIsRedLettersOnWhite)
+{
+    const QImage i = image(TImage::BanniereRapport, 1.0);
+    for (const QPoint &c : coins(i))
+        EXPECT_EQ(i.pixel(c), qRgb(255, 255, 255));
+    EXPECT_GT(compter(i, rouge), i.width() * i.height() / 20);
+    EXPECT_EQ(compter(i, rose), 0);
+}
+
+TEST(ImagesCouleurs, BackgroundSquaresAreTheColoursOfTheirWindows)
+{
+    struct Cas
+    {
+        TImage image;
+        QRgb coin;
+    };
+    for (const Cas &c : {Cas{TImage::DisqueFond, qRgb(77, 77, 57)}, Cas{TImage::FondFormules, qRgb(140, 132, 104)}}) {
+        for (const qreal dpr : {1.0, 2.0}) {
+            const QImage i = image(c.image, dpr);
+            for (const QPoint &p : coins(i))
+                EXPECT_EQ(i.pixel(p), c.coin) << int(c.image) << " dpr " << dpr;
+        }
+    }
+    // The emblem's square is nearly, not exactly, the About window's colour.
+    const QRgb coin = image(TImage::EmblemePropos, 1.0).pixel(0, 0);
+    EXPECT_LE(std::abs(qRed(coin) - 140) + std::abs(qGreen(coin) - 132) + std::abs(qBlue(coin) - 104), 12);
+}
+
+TEST(ImagesCouleurs, MainDiscIs280PixelsAcrossAndGreyGreen)
+{
+    const QImage i = image(TImage::DisqueFond, 1.0);
+    const QRgb fond = qRgb(77, 77, 57);
+    // Along the middle row, the disc runs from 20.5 to 300.5.
+    EXPECT_EQ(i.pixel(18, 160), fond);
+    EXPECT_EQ(i.pixel(302, 160), fond);
+    EXPECT_NE(i.pixel(23, 160), fond);
+    EXPECT_NE(i.pixel(298, 160), fond);
+    const QRgb milieu = i.pixel(160, 160);
+    EXPECT_GT(qGreen(milieu), qRed(milieu));
+    EXPECT_GT(qGreen(milieu), qBlue(milieu));
+    EXPECT_GT(qGray(milieu), qGray(fond) + 20);
+}
+
+TEST(ImagesCouleurs, FormulaBackgroundIsQuietUnderWhiteText)
+{
+    // White text must stay readable everywhere: the picture keeps close to the sheet colour.
+    const QImage i = image(TImage::FondFormules, 1.0);
+    const int feuille = qGray(qRgb(140, 132, 104));
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            ASSERT_LE(std::abs(qGray(i.pixel(x, y)) - feuille), 30) << x << "," << y;
+}
+
+TEST(ImagesCouleurs, QuitIconIsRed)
+{
+    const QImage i = image(TImage::IconeQuitter, 1.0);
+    EXPECT_GT(compter(i, rouge), 300);
+}
+
+TEST(ImagesPeindre, StretchesToTheTargetAndLeavesTheRestAlone)
+{
+    QImage i(200, 100, QImage::Format_ARGB32);
+    i.fill(qRgb(0, 0, 255));
+    {
+        QPainter p(&i);
+        TImages::peindre(TImage::BanniereRapport, p, QRectF(50, 25, 100, 50));
+    }
+    EXPECT_EQ(i.pixel(49, 50), qRgb(0, 0, 255));
+    EXPECT_EQ(i.pixel(150, 50), qRgb(0, 0, 255));
+    EXPECT_EQ(i.pixel(100, 24), qRgb(0, 0, 255));
+    EXPECT_EQ(i.pixel(100, 75), qRgb(0, 0, 255));
+    EXPECT_EQ(i.pixel(50, 25), qRgb(255, 255, 255));
+    EXPECT_EQ(i.pixel(149, 74), qRgb(255, 255, 255));
+}
+
+// Every picture at 1x and 2x side by side on the colour it is shown on, for a
+// person to look at.
+TEST(PlancheDeContact, IsWritten)
+{
+    struct Place
+    {
+        TImage image;
+        QColor fond;
+    };
+    const QColor bande(176, 88, 95), fenetre(77, 77, 57), feuille(140, 132, 104);
+    const Place places[] = {
+        {TImage::EnteteProgramme, bande}, {TImage::EnteteFormules, bande}, {TImage::EntetePropos, bande},
+        {TImage::BanniereRapport, Qt::white}, {TImage::DisqueFond, fenetre}, {TImage::FondFormules, feuille},
+        {TImage::EmblemePropos, feuille}, {TImage::IconeNouveau, fenetre}, {TImage::IconeCalculer, fenetre},
+        {TImage::IconeImprimer, fenetre}, {TImage::IconeFormules, fenetre}, {TImage::IconeAPropos, fenetre},
+        {TImage::IconeQuitter, fenetre}, {TImage::IconeApplication, Qt::lightGray},
+    };
+    const int largeur = 3 * 465 + 60;
+    int hauteur = 20;
+    for (const Place &p : places)
+        hauteur += TImages::taille(p.image).height() * 2 + 20;
+    QImage planche(largeur, hauteur, QImage::Format_ARGB32);
+    planche.fill(QColor(60, 60, 60));
+    QPainter painter(&planche);
+    int y = 20;
+    for (const Place &p : places) {
+        const QSize t = TImages::taille(p.image);
+        painter.fillRect(QRect(QPoint(20, y), t), p.fond);
+        painter.drawPixmap(20, y, TImages::pixmap(p.image, 1.0));
+        const QPixmap deux = TImages::pixmap(p.image, 2.0);
+        const QRect zone(QPoint(40 + 465, y), t * 2);
+        painter.fillRect(zone, p.fond);
+        QImage d = deux.toImage();
+        d.setDevicePixelRatio(1.0);
+        painter.drawImage(zone.topLeft(), d);
+        y += t.height() * 2 + 20;
+    }
+    // The application icon at the sizes the desktop uses.
+    int x = 40 + 465 + 2 * 256 + 20;
+    int yi = y - 2 * 256 - 20;
+    for (const int cote : {16, 22, 24, 32, 48, 64, 128}) {
+        QImage icone(cote, cote, QImage::Format_ARGB32_Premultiplied);
+        icone.fill(Qt::transparent);
+        QPainter pi(&icone);
+        TImages::peindre(TImage::IconeApplication, pi, QRectF(0, 0, cote, cote));
+        pi.end();
+        painter.drawImage(x, yi, icone);
+        x += cote + 12;
+    }
+    painter.end();
+    const QString chemin = QDir(QStringLiteral(KALDIRON_DOSSIER_PLANCHE)).filePath(QStringLiteral("planche-images.png"));
+    ASSERT_TRUE(planche.save(chemin)) << chemin.toStdString();
+}
+
+} // namespace

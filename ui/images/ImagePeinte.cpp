@@ -1,0 +1,51 @@
+#include "ImagePeinte.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+TImagePeinte::TImagePeinte(TImage image, QWidget *parent)
+    : QWidget(parent)
+    , m_image(image)
+{
+    setFixedSize(TImages::taille(image));
+}
+
+QSize TImagePeinte::sizeHint() const
+{
+    return TImages::taille(m_image);
+}
+
+void TImagePeinte::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    TImages::peindre(m_image, painter, QRectF(rect()));
+}
+
+void TImagePeinte::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_appuye = true;
+    event->accept();
+}
+
+void TImagePeinte::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const bool clic = m_appuye && rect().contains(event->position().toPoint());
+    m_appuye = false;
+    event->accept();
+    if (clic)
+        emit clique();
+}
+
+void TImagePeinte::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->ignore();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// The program's pictures. Every one is drawn in code with QPainter, so it is
+// as sharp at two device pixels per logical pixel as at one: no bitmap files
+// ship with the program.
+
+#include <QPixmap>
+#include <QRectF>
+#include <QSize>
+
+class QPainter;
+
+enum class TImage {
+    EnteteProgramme,  // main window header: the name in raised pink letters, transparent
+    DisqueFond,       // main window: grey-green disc on a square of the window colour
+    IconeNouveau,     // toolbar: plain grey sphere
+    IconeCalculer,    // toolbar: two circling arrows
+    IconeImprimer,    // toolbar: printer
+    IconeFormules,    // toolbar: key
+    IconeAPropos,     // toolbar: person silhouette
+    IconeQuitter,     // toolbar: red power symbol
+    EnteteFormules,   // formula sheet header: the name in pink relief letters, transparent
+    FondFormules,     // formula sheet: faint background picture on the sheet colour, opaque
+    EntetePropos,     // About window header: the name in pink relief letters, transparent
+    EmblemePropos,    // About window: faint textured disc, opaque
+    BanniereRapport,  // printed report: the name in large red relief letters on white, opaque
+    IconeApplication, // the program's icon (desktop, taskbar), transparent corners
+};
+
+class TImages
+{
+public:
+    // The picture's natural size in logical pixels (96 dpi).
+    static QSize taille(TImage image);
+
+    // Draws the picture into cible (any size; the drawing is stretched to
+    // fill it). Pictures with transparency leave their background untouched.
+    static void peindre(TImage image, QPainter &painter, const QRectF &cible);
+
+    // The picture at its natural size, rendered with taille() * devicePixelRatio
+    // device pixels and tagged with that ratio.
+    static QPixmap pixmap(TImage image, qreal devicePixelRatio = 1.0);
+
+    // True for the pictures that cover their whole rectangle.
+    static bool opaque(TImage image);
+};

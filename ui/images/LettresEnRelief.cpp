@@ -1,0 +1,111 @@
+#include "LettresEnRelief.h"
+
+#include "Polices.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+// Depth of the relief in proportion to the height of the letters.
+constexpr qreal profondeurRelative = 0.075;
+} // namespace
+
+TLettresEnRelief::Teintes TLettresEnRelief::rose()
+{
+    return {QColor(255, 214, 226), QColor(236, 120, 160), QColor(128, 34, 70),
+            QColor(255, 255, 255, 220), QColor(110, 20, 58, 170), QColor(40, 0, 14, 110)};
+}
+
+TLettresEnRelief::Teintes TLettresEnRelief::rouge()
+{
+    return {QColor(250, 90, 80), QColor(196, 16, 24), QColor(104, 0, 8),
+            QColor(255, 200, 190, 230), QColor(80, 0, 6, 170), QColor(0, 0, 0, 70)};
+}
+
+QPainterPath TLettresEnRelief::contour(const QString &texte, const QRectF &cadre, qreal profondeur)
+{
+    QFont police = Polices::arial(100, true);
+    police.setHintingPreference(QFont::PreferNoHinting);
+    police.setLetterSpacing(QFont::PercentageSpacing, 104);
+    QPainterPath brut;
+    brut.addText(0, 0, police, texte);
+    const QRectF b = brut.boundingRect();
+    if (b.isEmpty() || cadre.isEmpty())
+        return {};
+
+    // Room for the relief: the extrusion and shadow fall to the bottom right.
+    const QRectF place = cadre.adjusted(0, 0, -profondeur * 1.6, -profondeur * 1.6);
+    const qreal echelle = std::min(place.width() / b.width(), place.height() / b.height());
+    const QSizeF taille = b.size() * echelle;
+    const QPointF origine(place.center().x() - taille.width() / 2, place.center().y() - taille.height() / 2);
+
+    QTransform t;
+    t.translate(origine.x(), origine.y());
+    t.scale(echelle, echelle);
+    t.translate(-b.left(), -b.top());
+    return t.map(brut);
+}
+
+void TLettresEnRelief::peindre(QPainter &painter, const QRectF &cadre, const QString &texte, const Teintes &teintes)
+{
+    const qreal profondeur = std::max<qreal>(1.5, cadre.height() * profondeurRelative);
+    const QPainterPath lettres = contour(texte, cadre, profondeur);
+    if (lettres.isEmpty())
+        return;
+    const QRectF b = lettres.boundingRect();
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+
+    // Cast shadow: a few widening, fading copies give a soft edge.
+    for (int i = 3; i >= 1; --i) {
+        QColor c = teintes.ombrePortee;
+        c.setAlphaF(c.alphaF() / 2.2);
+        painter.setBrush(c);
+        const qreal d = profondeur * (1.0 + 0.25 * i);
+        painter.drawPath(lettres.translated(d, d));
+    }
+
+    // Extrusion: the side of the letters, darkening away from the face.
+    const int pas = std::max(2, int(profondeur * 2));
+    for (int i = pas; i >= 1; --i) {
+        const qreal d = profondeur * i / pas;
+        QColor c = teintes.flanc.darker(100 + 40 * i / pas);
+        painter.setBrush(c);
+        painter.drawPath(lettres.translated(d, d));
+    }
+
+    // Face, lit from above.
+    QLinearGradient degrade(b.topLeft(), b.bottomLeft());
+    degrade.setColorAt(0.0, teintes.faceHaut);
+    degrade.setColorAt(0.55, teintes.faceBas);
+    degrade.setColorAt(1.0, teintes.faceBas.darker(112));
+    painter.setBrush(degrade);
+    painter.drawPath(lettres);
+
+    // Bevel inside the edges: light along the top-left edges, shade along the
+    // bottom-right ones.
+    painter.setClipPath(lettres, Qt::IntersectClip);
+    painter.setBrush(Qt::NoBrush);
+    const qreal biseau = std::max<qreal>(0.6, profondeur * 0.45);
+    QPen lumiere(teintes.lumiere, biseau * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(lumiere);
+    painter.drawPath(lettres.translated(biseau, biseau));
+    QPen ombre(teintes.ombreBiseau, biseau * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(ombre);
+    painter.drawPath(lettres.translated(-biseau, -biseau));
+
+    // A gloss over the upper half of the face.
+    QLinearGradient reflet(b.topLeft(), QPointF(b.left(), b.center().y()));
+    reflet.setColorAt(0.0, QColor(255, 255, 255, 110));
+    reflet.setColorAt(1.0, QColor(255, 255, 255, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(reflet);
+    painter.drawRect(QRectF(b.left(), b.top(), b.width(), b.height() / 2));
+
+    painter.restore();
+}
