@@ -1,0 +1,152 @@
+#include "TextFader.h"
+
+#include "MinuterieQt.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+TTextFader::TTextFader(QWidget *parent, std::unique_ptr<TMinuterie> minuterie)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMinuterie(minuterie ? std::move(minuterie) : std::make_unique<TMinuterieQt>());
+}
+
+TTextFader::~TTextFader()
+{
+    if (m_minuterie)
+        m_minuterie->arreter();
+}
+
+void TTextFader::setLignes(const QStringList &lignes)
+{
+    m_lignes = lignes;
+}
+
+void TTextFader::setCouleur(const QColor &couleur)
+{
+    if (couleur == m_couleur)
+        return;
+    m_couleur = couleur;
+    update();
+}
+
+void TTextFader::setMinuterie(std::unique_ptr<TMinuterie> minuterie)
+{
+    if (m_minuterie)
+        m_minuterie->arreter();
+    m_minuterie = std::move(minuterie);
+    m_minuterie->echeance = [this] { tick(); };
+    m_minuterie->armer(m_intervalle);
+}
+
+int TTextFader::tick()
+{
+    if (m_niveau >= 100) {
+        m_precedent = m_courant;
+        if (!m_lignes.isEmpty()) {
+            m_indice = (m_indice + 1 >= m_lignes.size()) ? 0 : m_indice + 1;
+            m_courant = m_lignes.at(m_indice);
+        } else {
+            m_indice = -1;
+            m_courant.clear();
+        }
+        m_niveau = 0;
+        m_intervalle = DelaiFondu;
+    }
+    m_niveau = std::min(100, m_niveau + PasFondu);
+    if (m_niveau >= 100)
+        m_intervalle = DelaiLigne;
+    update();
+    m_minuterie->armer(m_intervalle);
+    return m_intervalle;
+}
+
+QRgb TTextFader::melanger(QRgb courant, QRgb precedent, int niveau)
+{
+    const auto canal = [niveau](int c, int p) { return c * niveau / 100 + p * (100 - niveau) / 100; };
+    return qRgb(canal(qRed(courant), qRed(precedent)),
+                canal(qGreen(courant), qGreen(precedent)),
+                canal(qBlue(courant), qBlue(precedent)));
+}
+
+QImage TTextFader::melanger(const QImage &courant, const QImage &precedent, int niveau)
+{
+    const QImage c = courant.convertToFormat(QImage::Format_RGB32);
+    const QImage p = precedent.convertToFormat(QImage::Format_RGB32);
+    const int largeur = std::min(c.width(), p.width());
+    const int hauteur = std::min(c.height(), p.height());
+    QImage resultat(largeur, hauteur, QImage::Format_RGB32);
+    resultat.setDevicePixelRatio(courant.devicePixelRatio());
+    for (int y = 0; y < hauteur; ++y) {
+        const QRgb *ligneC = reinterpret_cast<const QRgb *>(c.constScanLine(y));
+        const QRgb *ligneP = reinterpret_cast<const QRgb *>(p.constScanLine(y));
+        QRgb *ligneR = reinterpret_cast<QRgb *>(resultat.scanLine(y));
+        for (int x = 0; x < largeur; ++x)
+            ligneR[x] = melanger(ligneC[x], ligneP[x], niveau);
+    }
+    return resultat;
+}
+
+void TTextFader::dessinerTexte(QImage &image, const QString &texte) const
+{
+    if (texte.isEmpty())
+        return;
+    QPainter painter(&image);
+    painter.setFont(font());
+    painter.setPen(m_couleur);
+    painter.drawText(QRect(QPoint(0, 0), size()), Qt::AlignCenter | Qt::TextWordWrap, texte);
+}
+
+QImage TTextFader::composer(const QImage &fond) const
+{
+    QImage courant = fond;
+    dessinerTexte(courant, m_courant);
+    if (m_niveau >= 100)
+        return courant;
+    QImage precedent = fond;
+    dessinerTexte(precedent, m_precedent);
+    return melanger(courant, precedent, m_niveau);
+}
+
+// What lies beneath the fader: its parent's background and the siblings
+// stacked below it, drawn without the fader itself.
+QImage TTextFader::fondDessous() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage fond(size() * ratio, QImage::Format_RGB32);
+    fond.setDevicePixelRatio(ratio);
+    fond.fill(palette().color(QPalette::Window));
+    QWidget *parent = parentWidget();
+    if (!parent)
+        return fond;
+
+    QPainter painter(&fond);
+    parent->render(&painter, QPoint(0, 0), QRegion(geometry()), QWidget::DrawWindowBackground);
+    for (QObject *enfant : parent->children()) {
+        if (enfant == this)
+            break; // the siblings after this one lie above it
+        QWidget *voisin = qobject_cast<QWidget *>(enfant);
+        if (!voisin || voisin->isWindow() || voisin->isHidden() || !voisin->geometry().intersects(geometry()))
+            continue;
+        const QRect commun = voisin->geometry().intersected(geometry());
+        voisin->render(&painter, commun.topLeft() - pos(), QRegion(commun.translated(-voisin->pos())),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    return fond;
+}
+
+void TTextFader::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_niveau >= 100) {
+        if (m_courant.isEmpty())
+            return;
+        painter.setFont(font());
+        painter.setPen(m_couleur);
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_courant);
+        return;
+    }
+    painter.drawImage(QPoint(0, 0), composer(fondDessous()));
+}
