@@ -1,0 +1,118 @@
+#include "Balisage.h"
+
+#include <algorithm>
+
+void TBalisage::NextRun(QChar delimiteur, QString &reste, QString &run)
+{
+    const qsizetype position = reste.indexOf(delimiteur);
+    if (position < 0) {
+        run = reste;
+        reste.clear();
+        return;
+    }
+    run = reste.left(position);
+    reste = reste.mid(position + 1);
+}
+
+TPlacementRun TBalisage::SelectRunFont(QString &run, TPoliceRun &police)
+{
+    const QChar premier = run.isEmpty() ? QChar() : run.at(0);
+    TPlacementRun placement = TPlacementRun::Haut;
+    if (premier == u'!') {
+        police = TPoliceRun::Forte;
+    } else if (premier == u'>') {
+        police = TPoliceRun::Petite;
+    } else if (premier == u'<') {
+        police = TPoliceRun::Petite;
+        placement = TPlacementRun::Bas;
+    } else if (premier == u'~') {
+        police = TPoliceRun::Symbole;
+    } else {
+        police = TPoliceRun::Normale;
+        return placement;
+    }
+    run.remove(0, 1);
+    return placement;
+}
+
+std::vector<TRun> TBalisage::Runs(const QString &caption)
+{
+    std::vector<TRun> runs;
+    QString reste = caption;
+    do {
+        QString texte;
+        NextRun(Delimiteur, reste, texte);
+        if (texte.isEmpty())
+            continue;
+        TRun run;
+        run.placement = SelectRunFont(texte, run.police);
+        run.texte = texte;
+        runs.push_back(run);
+    } while (!reste.isEmpty());
+    return runs;
+}
+
+QSize TBalisage::mesurer(const TRun &run, const TMesureRun &mesure)
+{
+    if (run.texte.isEmpty())
+        return QSize(0, 0);
+    return mesure(run.police, run.texte);
+}
+
+QSize TBalisage::MeasureMarkup(const QString &caption, const TMesureRun &mesure)
+{
+    int largeur = 0;
+    int hauteur = 0;
+    for (const TRun &run : Runs(caption)) {
+        const QSize taille = mesurer(run, mesure);
+        largeur += taille.width();
+        hauteur = std::max(hauteur, taille.height() * 4 / 3);
+    }
+    return QSize(largeur, hauteur);
+}
+
+TRectMarkup TBalisage::MarkupBox(const QString &caption, TRectMarkup rect, Qt::Alignment alignement,
+                                 const TMesureRun &mesure)
+{
+    const QSize taille = MeasureMarkup(caption, mesure);
+    const int w = taille.width();
+    const int h = taille.height();
+
+    // C++ integer division truncates toward zero, as the placement wants.
+    if (alignement & Qt::AlignRight) {
+        rect.L = rect.R - w;
+    } else if (alignement & Qt::AlignHCenter) {
+        rect.L = (rect.L + rect.R - w) / 2;
+        rect.R = rect.L + w;
+    } else {
+        rect.R = rect.L + w;
+    }
+
+    if (alignement & Qt::AlignBottom) {
+        rect.T = rect.B - h;
+    } else if (alignement & Qt::AlignVCenter) {
+        rect.T = (rect.T + rect.B - h) / 2;
+        rect.B = rect.T + h;
+    } else {
+        rect.B = rect.T + h;
+    }
+    return rect;
+}
+
+std::vector<TRunPlace> TBalisage::PlaceRuns(const QString &caption, const TRectMarkup &boite,
+                                            const TMesureRun &mesure)
+{
+    std::vector<TRunPlace> places;
+    int plume = boite.L;
+    for (const TRun &run : Runs(caption)) {
+        TRunPlace place;
+        place.run = run;
+        place.taille = mesurer(run, mesure);
+        place.rect = TRectMarkup{plume, boite.T, boite.R, boite.B};
+        if (run.placement == TPlacementRun::Bas)
+            place.rect.T = boite.B - place.taille.height();
+        places.push_back(place);
+        plume += place.taille.width();
+    }
+    return places;
+}

@@ -1,0 +1,6 @@
+#include "OHSymbLabel.h"
+
+TOHSymbLabel::TOHSymbLabel(QWidget *parent)
+    : TOH_SymbLabel(parent)
+{
+}

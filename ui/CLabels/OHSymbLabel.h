@@ -1,0 +1,12 @@
+#pragma once
+
+#include "OH_SymbLabel.h"
+
+// The symbol label as the windows place it; it adds nothing to TOH_SymbLabel.
+class TOHSymbLabel : public TOH_SymbLabel
+{
+    Q_OBJECT
+
+public:
+    explicit TOHSymbLabel(QWidget *parent = nullptr);
+};

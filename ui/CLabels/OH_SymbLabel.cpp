@@ -1,0 +1,275 @@
+#include "OH_SymbLabel.h"
+
+#include "Polices.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPalette>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+TOH_SymbLabel::TOH_SymbLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    for (TPoliceLabel *police : {&m_smallFont, &m_strongFont, &m_symbolFont})
+        connect(police, &TPoliceLabel::change, this, qOverload<>(&QWidget::update));
+
+    // Faces, sizes and colours not named here keep the defaults of a new font.
+    QFont petite = Polices::smallFontsPoints(6);
+    m_smallFont.assigner(petite, Qt::black);
+    m_strongFont.assigner(QFont(), Qt::red);
+    QFont symbole;
+    symbole.setFamily(Polices::famille(QStringLiteral("Symbol")));
+    m_symbolFont.assigner(symbole, Qt::black);
+
+    AdjustBounds();
+}
+
+TOH_SymbLabel::~TOH_SymbLabel() = default;
+
+void TOH_SymbLabel::setAutoSize(bool autoSize)
+{
+    if (autoSize == m_autoSize)
+        return;
+    m_autoSize = autoSize;
+    AdjustBounds();
+}
+
+void TOH_SymbLabel::setTransparent(bool transparent)
+{
+    if (transparent == m_transparent)
+        return;
+    m_transparent = transparent;
+    update();
+}
+
+QColor TOH_SymbLabel::Color() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void TOH_SymbLabel::setColor(const QColor &couleur)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, couleur);
+    setPalette(p);
+}
+
+QColor TOH_SymbLabel::couleurTexte() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void TOH_SymbLabel::setCouleurTexte(const QColor &couleur)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, couleur);
+    setPalette(p);
+}
+
+void TOH_SymbLabel::setText(const QString &caption)
+{
+    QLabel::setText(caption);
+    AdjustBounds();
+}
+
+QFont TOH_SymbLabel::policeRun(TPoliceRun police) const
+{
+    switch (police) {
+    case TPoliceRun::Petite:
+        return m_smallFont.police();
+    case TPoliceRun::Forte:
+        return m_strongFont.police();
+    case TPoliceRun::Symbole:
+        return m_symbolFont.police();
+    case TPoliceRun::Normale:
+        break;
+    }
+    return font();
+}
+
+QColor TOH_SymbLabel::couleurRun(TPoliceRun police) const
+{
+    switch (police) {
+    case TPoliceRun::Petite:
+        return m_smallFont.couleur();
+    case TPoliceRun::Forte:
+        return m_strongFont.couleur();
+    case TPoliceRun::Symbole:
+        return m_symbolFont.couleur();
+    case TPoliceRun::Normale:
+        break;
+    }
+    return couleurTexte();
+}
+
+QFontMetrics TOH_SymbLabel::metriques(const QFont &police) const
+{
+    return QFontMetrics(police, this);
+}
+
+QSize TOH_SymbLabel::mesurerRun(TPoliceRun police, const QString &texte) const
+{
+    if (texte.isEmpty())
+        return QSize(0, 0);
+    return mesurerTexte(metriques(policeRun(police)), texte);
+}
+
+TMesureRun TOH_SymbLabel::mesure() const
+{
+    return [this](TPoliceRun police, const QString &texte) { return mesurerRun(police, texte); };
+}
+
+namespace {
+QStringList lignes(const QString &texte)
+{
+    static const QRegularExpression finDeLigne(QStringLiteral("\r\n|\r|\n"));
+    return texte.split(finDeLigne);
+}
+
+int pasTabulation(const QFontMetrics &metriques)
+{
+    return std::max(1, 8 * metriques.averageCharWidth());
+}
+} // namespace
+
+QSize TOH_SymbLabel::mesurerTexte(const QFontMetrics &metriques, const QString &texte)
+{
+    const int pas = pasTabulation(metriques);
+    const QStringList toutes = lignes(texte);
+    int largeur = 0;
+    for (const QString &ligne : toutes) {
+        int x = 0;
+        const QStringList morceaux = ligne.split(u'\t');
+        for (qsizetype i = 0; i < morceaux.size(); ++i) {
+            x += metriques.horizontalAdvance(morceaux.at(i));
+            if (i + 1 < morceaux.size())
+                x = (x / pas + 1) * pas;
+        }
+        largeur = std::max(largeur, x);
+    }
+    return QSize(largeur, int(toutes.size()) * metriques.height());
+}
+
+void TOH_SymbLabel::dessinerTexte(QPainter &painter, const QFontMetrics &metriques, const QPoint &hautGauche,
+                                  const QString &texte)
+{
+    const int pas = pasTabulation(metriques);
+    int y = hautGauche.y();
+    for (const QString &ligne : lignes(texte)) {
+        int x = 0;
+        const QStringList morceaux = ligne.split(u'\t');
+        for (qsizetype i = 0; i < morceaux.size(); ++i) {
+            const QString &morceau = morceaux.at(i);
+            if (!morceau.isEmpty())
+                painter.drawText(QPoint(hautGauche.x() + x, y + metriques.ascent()), morceau);
+            x += metriques.horizontalAdvance(morceau);
+            if (i + 1 < morceaux.size())
+                x = (x / pas + 1) * pas;
+        }
+        y += metriques.height();
+    }
+}
+
+void TOH_SymbLabel::NextRun(QChar delimiteur, QString &reste, QString &run)
+{
+    TBalisage::NextRun(delimiteur, reste, run);
+}
+
+TPlacementRun TOH_SymbLabel::SelectRunFont(QPainter &painter, QString &run) const
+{
+    TPoliceRun police = TPoliceRun::Normale;
+    const TPlacementRun placement = TBalisage::SelectRunFont(run, police);
+    painter.setFont(policeRun(police));
+    painter.setPen(couleurRun(police));
+    return placement;
+}
+
+QSize TOH_SymbLabel::MeasureMarkup(const QString &caption) const
+{
+    return TBalisage::MeasureMarkup(caption, mesure());
+}
+
+TRectMarkup TOH_SymbLabel::MarkupBox(const QString &caption, const TRectMarkup &rect,
+                                     Qt::Alignment alignement) const
+{
+    return TBalisage::MarkupBox(caption, rect, alignement, mesure());
+}
+
+void TOH_SymbLabel::DrawRuns(QPainter &painter, const QString &caption, const TRectMarkup &boite,
+                             std::optional<QColor> couleurForcee) const
+{
+    for (const TRunPlace &place : TBalisage::PlaceRuns(caption, boite, mesure())) {
+        if (place.run.texte.isEmpty())
+            continue;
+        const QFont police = policeRun(place.run.police);
+        painter.save();
+        painter.setFont(police);
+        painter.setPen(couleurForcee ? *couleurForcee : couleurRun(place.run.police));
+        const TRectMarkup &r = place.rect;
+        painter.setClipRect(QRect(r.L, r.T, r.largeur(), r.hauteur()));
+        dessinerTexte(painter, metriques(police), QPoint(r.L, r.T), place.run.texte);
+        painter.restore();
+    }
+}
+
+void TOH_SymbLabel::RenderMarkup(QPainter &painter, TRectMarkup &rect, Qt::Alignment alignement,
+                                 const QString &caption) const
+{
+    painter.setFont(font());
+    rect = MarkupBox(caption, rect, alignement);
+    if (isEnabled()) {
+        DrawRuns(painter, caption, rect);
+        return;
+    }
+    const TRectMarkup decale{rect.L + 1, rect.T + 1, rect.R + 1, rect.B + 1};
+    DrawRuns(painter, caption, decale, palette().color(QPalette::Light));
+    DrawRuns(painter, caption, rect, palette().color(QPalette::Dark));
+}
+
+void TOH_SymbLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!m_transparent)
+        painter.fillRect(rect(), Color());
+    painter.setBrush(Qt::NoBrush);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    TRectMarkup client{0, 0, width(), height()};
+    RenderMarkup(painter, client, alignment(), text());
+}
+
+void TOH_SymbLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        AdjustBounds();
+}
+
+QSize TOH_SymbLabel::sizeHint() const
+{
+    // An empty caption is measured as one blank, so that the label keeps the
+    // height of a line.
+    const QString caption = text().isEmpty() ? QStringLiteral(" ") : text();
+    return mesurerTexte(metriques(font()), caption);
+}
+
+QSize TOH_SymbLabel::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void TOH_SymbLabel::AdjustBounds()
+{
+    if (!m_autoSize)
+        return;
+    const QSize taille = sizeHint();
+    int x = this->x();
+    if (alignment() & Qt::AlignRight)
+        x += width() - taille.width();
+    setGeometry(x, y(), taille.width(), taille.height());
+}
