@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -67,21 +69,43 @@ TEST_F(ImagePeinte, IsTheSizeOfItsPicture)
 TEST_F(ImagePeinte, WindowShowsThroughItsTransparentParts)
 {
     const QImage vue = fenetre->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = vue.devicePixelRatio();
+    const auto pixel = [&](int x, int y) { return vue.pixel(int(x * dpr), int(y * dpr)); };
     // The icon's corner is the window's colour; its middle is the red sphere.
-    EXPECT_EQ(vue.pixel(40, 60), qRgb(0, 0, 255));
-    EXPECT_EQ(vue.pixel(40 + 47, 60 + 47), qRgb(0, 0, 255));
-    const QRgb milieu = vue.pixel(40 + 24, 60 + 34);
+    EXPECT_EQ(pixel(40, 60), qRgb(0, 0, 255));
+    EXPECT_EQ(pixel(40 + 47, 60 + 47), qRgb(0, 0, 255));
+    // Between the power symbol and the rim.
+    const QRgb milieu = pixel(40 + 9, 60 + 24);
     EXPECT_GT(qRed(milieu), 2 * qBlue(milieu));
 }
 
-TEST_F(ImagePeinte, IsPaintedSharplyAt2x)
+TEST_F(ImagePeinte, IsPaintedAtTheScreensPixelDensity)
 {
-    QImage ecran(QSize(48, 48) * 2, QImage::Format_ARGB32_Premultiplied);
-    ecran.setDevicePixelRatio(2.0);
-    ecran.fill(Qt::transparent);
-    image->render(&ecran);
-    const QImage attendu = TImages::pixmap(TImage::IconeQuitter, 2.0).toImage().convertToFormat(ecran.format());
-    EXPECT_EQ(ecran.convertToFormat(QImage::Format_ARGB32), attendu.convertToFormat(QImage::Format_ARGB32));
+    // Run once as is and once under QT_SCALE_FACTOR=2: either way the widget
+    // shows the picture drawn for its device pixel ratio, not an enlargement.
+    const qreal dpr = image->devicePixelRatioF();
+    const QByteArray facteur = qgetenv("QT_SCALE_FACTOR");
+    if (!facteur.isEmpty()) {
+        EXPECT_DOUBLE_EQ(dpr, facteur.toDouble());
+    }
+    const QImage vue = image->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage attendu = TImages::pixmap(TImage::IconeQuitter, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(vue.size(), attendu.size());
+    EXPECT_EQ(vue.size(), QSize(48, 48) * dpr);
+    // The grab stands on the window's blue, the pixmap on nothing: compare
+    // where the picture is opaque.
+    int ecart = 0, compares = 0;
+    for (int y = 0; y < vue.height(); ++y)
+        for (int x = 0; x < vue.width(); ++x) {
+            const QRgb a = vue.pixel(x, y), b = attendu.pixel(x, y);
+            if (qAlpha(b) < 255)
+                continue;
+            ++compares;
+            ecart = std::max({ecart, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_GT(compares, vue.width() * vue.height() / 2);
+    EXPECT_LE(ecart, 2);
 }
 
 TEST_F(ImagePeinte, LeftClickEmitsClique)

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 struct CasImage
@@ -115,14 +118,20 @@ TEST_P(Images, TransparentPicturesHaveClearCornersAndOpaqueOnesCoverEveryPixel)
 INSTANTIATE_TEST_SUITE_P(TouteImage, Images, ::testing::ValuesIn(casImages),
                          [](const ::testing::TestParamInfo<CasImage> &info) { return std::string(info.param.nom); });
 
+// Pink: a light, fairly saturated magenta-red. Red: a strong, darker red
+// leaning neither to pink nor to orange.
 bool rose(QRgb c)
 {
-    return qAlpha(c) == 255 && qRed(c) > 200 && qRed(c) > qGreen(c) + 40 && qBlue(c) > qGreen(c);
+    const QColor k = QColor::fromRgba(c);
+    const int h = k.hslHue();
+    return qAlpha(c) == 255 && h >= 315 && k.hslSaturation() > 80 && k.lightness() > 140;
 }
 
 bool rouge(QRgb c)
 {
-    return qRed(c) > 150 && qGreen(c) < 80 && qBlue(c) < 80;
+    const QColor k = QColor::fromRgba(c);
+    const int h = k.hslHue();
+    return qAlpha(c) == 255 && (h >= 350 || (h >= 0 && h <= 10)) && k.hslSaturation() > 150 && k.lightness() < 140;
 }
 
 int compter(const QImage &i, bool (*critere)(QRgb))
@@ -139,6 +148,7 @@ TEST(ImagesCouleurs, NamePicturesHavePinkLetters)
     for (const TImage img : {TImage::EnteteProgramme, TImage::EnteteFormules, TImage::EntetePropos}) {
         const QImage i = image(img, 1.0);
         EXPECT_GT(compter(i, rose), i.width() * i.height() / 20) << int(img);
+        EXPECT_LT(compter(i, rouge), compter(i, rose) / 3) << int(img);
     }
 }
 
@@ -147,8 +157,10 @@ TEST(ImagesCouleurs, ReportBannerIsRedLettersOnWhite)
     const QImage i = image(TImage::BanniereRapport, 1.0);
     for (const QPoint &c : coins(i))
         EXPECT_EQ(i.pixel(c), qRgb(255, 255, 255));
-    EXPECT_GT(compter(i, rouge), i.width() * i.height() / 20);
-    EXPECT_EQ(compter(i, rose), 0);
+    const int rouges = compter(i, rouge);
+    EXPECT_GT(rouges, i.width() * i.height() / 20);
+    // Light catches the tops of the letters, but they read red, not pink.
+    EXPECT_GT(rouges, 3 * compter(i, rose));
 }
 
 TEST(ImagesCouleurs, BackgroundSquaresAreTheColoursOfTheirWindows)
@@ -217,8 +229,8 @@ TEST(ImagesPeindre, StretchesToTheTargetAndLeavesTheRestAlone)
     EXPECT_EQ(i.pixel(149, 74), qRgb(255, 255, 255));
 }
 
-// Every picture at 1x and 2x side by side on the colour it is shown on, for a
-// person to look at.
+// Every picture at 1x and then 2x, each on the colour it is shown on, and the
+// application icon at the sizes desktops use, for a person to look at.
 TEST(PlancheDeContact, IsWritten)
 {
     struct Place
@@ -228,45 +240,47 @@ TEST(PlancheDeContact, IsWritten)
     };
     const QColor bande(176, 88, 95), fenetre(77, 77, 57), feuille(140, 132, 104);
     const Place places[] = {
-        {TImage::EnteteProgramme, bande}, {TImage::EnteteFormules, bande}, {TImage::EntetePropos, bande},
-        {TImage::BanniereRapport, Qt::white}, {TImage::DisqueFond, fenetre}, {TImage::FondFormules, feuille},
-        {TImage::EmblemePropos, feuille}, {TImage::IconeNouveau, fenetre}, {TImage::IconeCalculer, fenetre},
-        {TImage::IconeImprimer, fenetre}, {TImage::IconeFormules, fenetre}, {TImage::IconeAPropos, fenetre},
-        {TImage::IconeQuitter, fenetre}, {TImage::IconeApplication, Qt::lightGray},
+        {TImage::EnteteProgramme, bande}, {TImage::BanniereRapport, Qt::white}, {TImage::EnteteFormules, bande},
+        {TImage::EntetePropos, bande},    {TImage::IconeNouveau, fenetre},      {TImage::IconeCalculer, fenetre},
+        {TImage::IconeImprimer, fenetre}, {TImage::IconeFormules, fenetre},     {TImage::IconeAPropos, fenetre},
+        {TImage::IconeQuitter, fenetre},  {TImage::EmblemePropos, feuille},     {TImage::DisqueFond, fenetre},
+        {TImage::FondFormules, feuille},  {TImage::IconeApplication, Qt::lightGray},
     };
-    const int largeur = 3 * 465 + 60;
-    int hauteur = 20;
-    for (const Place &p : places)
-        hauteur += TImages::taille(p.image).height() * 2 + 20;
-    QImage planche(largeur, hauteur, QImage::Format_ARGB32);
+    const int largeur = 1800, marge = 12;
+    QImage planche(largeur, 2600, QImage::Format_ARGB32);
     planche.fill(QColor(60, 60, 60));
     QPainter painter(&planche);
-    int y = 20;
+    int x = marge, y = marge, hauteurLigne = 0;
+    const auto placer = [&](const QSize &t) {
+        if (x + t.width() > largeur - marge) {
+            x = marge;
+            y += hauteurLigne + marge;
+            hauteurLigne = 0;
+        }
+        const QPoint coin(x, y);
+        x += t.width() + marge;
+        hauteurLigne = std::max(hauteurLigne, t.height());
+        return coin;
+    };
     for (const Place &p : places) {
-        const QSize t = TImages::taille(p.image);
-        painter.fillRect(QRect(QPoint(20, y), t), p.fond);
-        painter.drawPixmap(20, y, TImages::pixmap(p.image, 1.0));
-        const QPixmap deux = TImages::pixmap(p.image, 2.0);
-        const QRect zone(QPoint(40 + 465, y), t * 2);
-        painter.fillRect(zone, p.fond);
-        QImage d = deux.toImage();
-        d.setDevicePixelRatio(1.0);
-        painter.drawImage(zone.topLeft(), d);
-        y += t.height() * 2 + 20;
+        for (const qreal dpr : {1.0, 2.0}) {
+            QImage i = TImages::pixmap(p.image, dpr).toImage();
+            i.setDevicePixelRatio(1.0);
+            const QPoint coin = placer(i.size());
+            painter.fillRect(QRect(coin, i.size()), p.fond);
+            painter.drawImage(coin, i);
+        }
     }
-    // The application icon at the sizes the desktop uses.
-    int x = 40 + 465 + 2 * 256 + 20;
-    int yi = y - 2 * 256 - 20;
     for (const int cote : {16, 22, 24, 32, 48, 64, 128}) {
         QImage icone(cote, cote, QImage::Format_ARGB32_Premultiplied);
         icone.fill(Qt::transparent);
         QPainter pi(&icone);
         TImages::peindre(TImage::IconeApplication, pi, QRectF(0, 0, cote, cote));
         pi.end();
-        painter.drawImage(x, yi, icone);
-        x += cote + 12;
+        painter.drawImage(placer(icone.size()), icone);
     }
     painter.end();
+    planche = planche.copy(0, 0, largeur, y + hauteurLigne + marge);
     const QString chemin = QDir(QStringLiteral(KALDIRON_DOSSIER_PLANCHE)).filePath(QStringLiteral("planche-images.png"));
     ASSERT_TRUE(planche.save(chemin)) << chemin.toStdString();
 }

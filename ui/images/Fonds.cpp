@@ -4,20 +4,34 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <cmath>
+
 namespace {
-// A guilloche rosette: ellipses turned about the centre, the fine engraved
-// pattern of banknotes and certificates, drawn in thin translucent lines.
-void rosace(QPainter &painter, const QPointF &centre, qreal grandAxe, qreal petitAxe, int nombre, const QPen &plume)
+// Guilloche: concentric waved rings, each wave shifted half a wave from its
+// neighbours' so that they interlace, the fine engraved pattern of
+// banknotes and certificates. Drawn in thin translucent lines, it gives an
+// even texture without spots of denser colour.
+void guillochis(QPainter &painter, const QPointF &centre, qreal depuis, qreal jusqua, qreal pas, int ondes,
+                qreal amplitude, const QPen &plume)
 {
     painter.save();
     painter.setBrush(Qt::NoBrush);
     painter.setPen(plume);
-    for (int i = 0; i < nombre; ++i) {
-        painter.save();
-        painter.translate(centre);
-        painter.rotate(180.0 * i / nombre);
-        painter.drawEllipse(QPointF(), grandAxe, petitAxe);
-        painter.restore();
+    constexpr int points = 720;
+    int rang = 0;
+    for (qreal r = depuis; r <= jusqua + 1e-9; r += pas, ++rang) {
+        const qreal phase = (rang % 2) ? M_PI : 0.0;
+        QPainterPath anneau;
+        for (int i = 0; i <= points; ++i) {
+            const qreal t = 2 * M_PI * i / points;
+            const qreal rayon = r + amplitude * std::sin(ondes * t + phase);
+            const QPointF p(centre.x() + rayon * std::cos(t), centre.y() + rayon * std::sin(t));
+            if (i == 0)
+                anneau.moveTo(p);
+            else
+                anneau.lineTo(p);
+        }
+        painter.drawPath(anneau);
     }
     painter.restore();
 }
@@ -79,7 +93,7 @@ void TFonds::fondFormules(QPainter &painter)
     painter.setBrush(corps);
     painter.drawEllipse(c, r, r);
 
-    rosace(painter, c, r - 6, (r - 6) * 0.38, 36, QPen(QColor(255, 255, 255, 16), 0.8));
+    guillochis(painter, c, 40, r - 12, 7, 40, 3.2, QPen(QColor(255, 255, 255, 20), 0.8));
     anneaux(painter, c, r - 3, r - 3, 1, QPen(QColor(255, 255, 255, 28), 1.2));
     anneaux(painter, c, r, r, 1, QPen(QColor(90, 84, 60, 40), 1.2));
     painter.restore();
@@ -104,8 +118,8 @@ void TFonds::emblemePropos(QPainter &painter)
     QPainterPath disque;
     disque.addEllipse(c, r, r);
     painter.setClipPath(disque, Qt::IntersectClip);
-    rosace(painter, c, r - 2, (r - 2) * 0.42, 24, QPen(QColor(255, 255, 255, 26), 0.6));
-    anneaux(painter, c, 6, r, 6, QPen(QColor(90, 84, 60, 22), 0.6));
+    guillochis(painter, c, 8, r - 4, 4, 24, 1.8, QPen(QColor(255, 255, 255, 30), 0.6));
+    guillochis(painter, c, 10, r - 4, 4, 24, 1.8, QPen(QColor(90, 84, 60, 22), 0.6));
     painter.restore();
     anneaux(painter, c, r - 0.5, r - 0.5, 1, QPen(QColor(100, 94, 70, 60), 1.0));
     painter.restore();

@@ -16,13 +16,13 @@ constexpr qreal profondeurRelative = 0.075;
 TLettresEnRelief::Teintes TLettresEnRelief::rose()
 {
     return {QColor(255, 214, 226), QColor(236, 120, 160), QColor(128, 34, 70),
-            QColor(255, 255, 255, 220), QColor(110, 20, 58, 170), QColor(40, 0, 14, 110)};
+            QColor(255, 255, 255, 210), QColor(120, 24, 64, 120), QColor(40, 0, 14, 110), 110};
 }
 
 TLettresEnRelief::Teintes TLettresEnRelief::rouge()
 {
-    return {QColor(250, 90, 80), QColor(196, 16, 24), QColor(104, 0, 8),
-            QColor(255, 200, 190, 230), QColor(80, 0, 6, 170), QColor(0, 0, 0, 70)};
+    return {QColor(232, 44, 40), QColor(186, 8, 16), QColor(104, 0, 8),
+            QColor(255, 150, 140, 190), QColor(80, 0, 6, 130), QColor(0, 0, 0, 70), 45};
 }
 
 QPainterPath TLettresEnRelief::contour(const QString &texte, const QRectF &cadre, qreal profondeur)
@@ -61,13 +61,15 @@ void TLettresEnRelief::peindre(QPainter &painter, const QRectF &cadre, const QSt
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
 
-    // Cast shadow: a few widening, fading copies give a soft edge.
-    for (int i = 3; i >= 1; --i) {
-        QColor c = teintes.ombrePortee;
-        c.setAlphaF(c.alphaF() / 2.2);
-        painter.setBrush(c);
-        const qreal d = profondeur * (1.0 + 0.25 * i);
-        painter.drawPath(lettres.translated(d, d));
+    // Cast shadow: thin copies spreading out from behind the extrusion, each
+    // adding a little darkness, give a soft edge at any scale.
+    constexpr int couches = 10;
+    QColor portee = teintes.ombrePortee;
+    portee.setAlphaF(portee.alphaF() / couches * 1.6);
+    painter.setBrush(portee);
+    for (int i = 0; i < couches; ++i) {
+        const qreal d = profondeur * (1.0 + 0.7 * i / (couches - 1));
+        painter.drawPath(lettres.translated(d, d * 1.1));
     }
 
     // Extrusion: the side of the letters, darkening away from the face.
@@ -101,7 +103,7 @@ void TLettresEnRelief::peindre(QPainter &painter, const QRectF &cadre, const QSt
 
     // A gloss over the upper half of the face.
     QLinearGradient reflet(b.topLeft(), QPointF(b.left(), b.center().y()));
-    reflet.setColorAt(0.0, QColor(255, 255, 255, 110));
+    reflet.setColorAt(0.0, QColor(255, 255, 255, teintes.reflet));
     reflet.setColorAt(1.0, QColor(255, 255, 255, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(reflet);
