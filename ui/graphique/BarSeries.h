@@ -1,0 +1,107 @@
+#pragma once
+
+#include "BarSeriesSettings.h"
+
+#include <QColor>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class TChart;
+
+// A series of vertical bars: points with an x value, a y value, a label (the
+// bottom axis shows it under the bar) and a colour of their own. A series
+// belongs to at most one chart; every change of its points or settings
+// repaints that chart.
+class TBarSeries
+{
+public:
+    struct Point
+    {
+        double x = 0.0;
+        double y = 0.0;
+        QString label;
+        QColor color; // invalid: the series colour
+
+        bool operator==(const Point &o) const
+        {
+            return x == o.x && y == o.y && label == o.label && color == o.color;
+        }
+    };
+
+    TBarSeries() = default;
+    TBarSeries(const TBarSeries &) = delete;
+    TBarSeries &operator=(const TBarSeries &) = delete;
+    ~TBarSeries() = default;
+
+    // A new series of the same kind, with all the settings and a copy of the
+    // points, owned by no chart.
+    std::unique_ptr<TBarSeries> clone() const;
+
+    // Points.
+    void Clear();
+    // Appends a point whose x value is the number of points before it;
+    // returns its index.
+    int Add(double y, const QString &label = QString(), const QColor &color = QColor());
+    int Count() const { return m_points.size(); }
+    double x(int i) const { return m_points.at(i).x; }
+    double y(int i) const { return m_points.at(i).y; }
+    QString label(int i) const { return m_points.at(i).label; }
+    QColor color(int i) const { return m_points.at(i).color; }
+    // The colour the bar is drawn in: its own, or the series colour.
+    QColor pointColor(int i) const;
+    const QVector<Point> &points() const { return m_points; }
+
+    // The mark text of a point, formatted with the system locale's separators.
+    QString markText(int i) const;
+
+    // Settings.
+    const TBarSeriesSettings &settings() const { return m_settings; }
+    void setSettings(const TBarSeriesSettings &settings);
+
+    QString title() const { return m_settings.title; }
+    void setTitle(const QString &title);
+    TBarStyle barStyle() const { return m_settings.barStyle; }
+    void setBarStyle(TBarStyle style);
+    bool dark3D() const { return m_settings.dark3D; }
+    void setDark3D(bool on);
+    int barWidthPercent() const { return m_settings.barWidthPercent; }
+    void setBarWidthPercent(int percent);
+    bool useOrigin() const { return m_settings.useOrigin; }
+    void setUseOrigin(bool on);
+    double origin() const { return m_settings.origin; }
+    void setOrigin(double origin);
+    bool outlineVisible() const { return m_settings.outlineVisible; }
+    void setOutlineVisible(bool on);
+    QColor seriesColor() const { return m_settings.seriesColor; }
+    void setSeriesColor(const QColor &color);
+    bool showInLegend() const { return m_settings.showInLegend; }
+    void setShowInLegend(bool on);
+    Qt::CursorShape cursor() const { return m_settings.cursor; }
+    void setCursor(Qt::CursorShape cursor);
+
+    const TSeriesMarks &marks() const { return m_settings.marks; }
+    void setMarks(const TSeriesMarks &marks);
+    bool marksVisible() const { return m_settings.marks.visible; }
+    void setMarksVisible(bool on);
+    TMarksStyle marksStyle() const { return m_settings.marks.style; }
+    void setMarksStyle(TMarksStyle style);
+    QString marksFormat() const { return m_settings.marks.format; }
+    void setMarksFormat(const QString &format);
+    QColor marksBackColor() const { return m_settings.marks.backColor; }
+    void setMarksBackColor(const QColor &color);
+    int marksArrowLength() const { return m_settings.marks.arrowLength; }
+    void setMarksArrowLength(int pixels);
+
+    // The chart that shows the series, if any.
+    TChart *chart() const { return m_chart; }
+
+private:
+    friend class TChart;
+    void changed();
+
+    TBarSeriesSettings m_settings;
+    QVector<Point> m_points;
+    TChart *m_chart = nullptr;
+};

@@ -1,0 +1,764 @@
+#include "Chart.h"
+
+#include "ChartLayout.h"
+#include "FloatFormat.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The wheel scrolls the vertical axes by this share of their range per notch.
+constexpr double wheelStep = 0.03;
+// A rubber band smaller than this, in pixels, zooms nothing.
+constexpr int minimumZoomPixels = 16;
+
+template<typename T>
+bool assign(T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+// Fonts given in points are turned to pixels at 96 per inch, so that text
+// keeps its size relative to the chart on any device.
+QFont chartFont(QFont font)
+{
+    if (font.pixelSize() <= 0 && font.pointSizeF() > 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * 96.0 / 72.0))));
+    return font;
+}
+
+QColor darker(const QColor &c, double share)
+{
+    return QColor::fromRgbF(float(c.redF() * (1.0 - share)), float(c.greenF() * (1.0 - share)),
+                            float(c.blueF() * (1.0 - share)), c.alphaF());
+}
+
+QPen cosmetic(const QColor &color, Qt::PenStyle style = Qt::SolidLine, double width = 1.0)
+{
+    QPen pen(color, width, style, Qt::FlatCap, Qt::MiterJoin);
+    return pen;
+}
+
+// A horizontal or vertical line of one pixel, drawn on pixel centres.
+void hairline(QPainter &p, QPointF a, QPointF b)
+{
+    if (a.x() == b.x()) {
+        a.rx() += 0.5;
+        b.rx() += 0.5;
+    } else if (a.y() == b.y()) {
+        a.ry() += 0.5;
+        b.ry() += 0.5;
+    }
+    p.drawLine(a, b);
+}
+
+void drawFrame(QPainter &p, const QRectF &r, const QColor &color)
+{
+    p.save();
+    p.setPen(cosmetic(color));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.restore();
+}
+
+void drawBar(QPainter &p, const QRectF &front, QPointF depth, const QColor &color, const TBarSeries &s)
+{
+    const bool outline = s.outlineVisible();
+    p.save();
+    p.setPen(Qt::NoPen);
+    if (depth.x() > 0.0) {
+        const QColor side = s.dark3D() ? darker(color, 0.5) : color;
+        const QColor top = s.dark3D() ? darker(color, 0.25) : color;
+        // The right side and the top, as one outline first so that no seam
+        // of background shows between them, then the top over it.
+        QPolygonF silhouette;
+        silhouette << front.topLeft() << front.topLeft() + depth << front.topRight() + depth
+                   << front.bottomRight() + depth << front.bottomRight() << front.topRight();
+        p.setBrush(side);
+        p.drawPolygon(silhouette);
+        QPolygonF roof;
+        roof << front.topLeft() << front.topLeft() + depth << front.topRight() + depth << front.topRight();
+        p.setBrush(top);
+        p.drawPolygon(roof);
+        if (outline) {
+            p.setPen(cosmetic(s.settings().outlineColor));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(silhouette);
+            p.drawLine(front.topRight(), front.topRight() + depth);
+            p.setPen(Qt::NoPen);
+        }
+    }
+    if (front.height() > 0.0) {
+        if (s.barStyle() == TBarStyle::RectGradient) {
+            QLinearGradient g(front.topLeft(), front.bottomLeft());
+            g.setColorAt(0.0, Qt::white);
+            g.setColorAt(1.0, color);
+            p.setBrush(g);
+        } else {
+            p.setBrush(color);
+        }
+        p.drawRect(front);
+        if (outline)
+            drawFrame(p, front, s.settings().outlineColor);
+    }
+    p.restore();
+}
+
+} // namespace
+
+TChart::TChart(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
+}
+
+TChart::~TChart()
+{
+    removeAllSeries();
+}
+
+QSize TChart::sizeHint() const
+{
+    const QFontMetrics fm(m_settings.bottomAxis.labelsFont);
+    return QSize(fm.horizontalAdvance(QLatin1Char('M')) * 36, fm.height() * 20);
+}
+
+QSize TChart::minimumSizeHint() const
+{
+    const QFontMetrics fm(m_settings.bottomAxis.labelsFont);
+    return QSize(fm.horizontalAdvance(QLatin1Char('M')) * 8, fm.height() * 6);
+}
+
+// Settings
+
+void TChart::setSettings(const TChartSettings &settings)
+{
+    if (assign(m_settings, settings))
+        update();
+}
+
+void TChart::assignSettings(const TChart &source)
+{
+    if (&source != this)
+        setSettings(source.m_settings);
+}
+
+void TChart::setPanelColor(const QColor &color)
+{
+    if (assign(m_settings.panelColor, color))
+        update();
+}
+
+void TChart::setBackColor(const QColor &color)
+{
+    if (assign(m_settings.backColor, color))
+        update();
+}
+
+void TChart::setGradientVisible(bool on)
+{
+    if (assign(m_settings.gradient.visible, on))
+        update();
+}
+
+void TChart::setBackImage(const QImage &image)
+{
+    if (assign(m_settings.backImage, image))
+        update();
+}
+
+void TChart::setView3D(bool on)
+{
+    if (assign(m_settings.view3D, on))
+        update();
+}
+
+void TChart::setChart3DPercent(int percent)
+{
+    if (assign(m_settings.chart3DPercent, std::clamp(percent, 1, 100)))
+        update();
+}
+
+void TChart::setView3DWalls(bool on)
+{
+    if (assign(m_settings.view3DWalls, on))
+        update();
+}
+
+void TChart::setTitleText(const QString &text)
+{
+    if (assign(m_settings.title.text, text))
+        update();
+}
+
+void TChart::setTitleVisible(bool on)
+{
+    if (assign(m_settings.title.visible, on))
+        update();
+}
+
+void TChart::setFootText(const QString &text)
+{
+    if (assign(m_settings.foot.text, text))
+        update();
+}
+
+void TChart::setFootVisible(bool on)
+{
+    if (assign(m_settings.foot.visible, on))
+        update();
+}
+
+void TChart::setLegendVisible(bool on)
+{
+    if (assign(m_settings.legend.visible, on))
+        update();
+}
+
+void TChart::setAxis(TAxisId id, const TChartAxis &axis)
+{
+    if (assign(m_settings.axis(id), axis))
+        update();
+}
+
+void TChart::setBottomAxisLabelColor(const QColor &color)
+{
+    if (assign(m_settings.bottomAxis.labelsColor, color))
+        update();
+}
+
+void TChart::setClipPoints(bool on)
+{
+    if (assign(m_settings.clipPoints, on))
+        update();
+}
+
+void TChart::setMaxPointsPerPage(int count)
+{
+    if (assign(m_settings.maxPointsPerPage, std::max(0, count)))
+        update();
+}
+
+void TChart::setPage(int page)
+{
+    if (assign(m_settings.page, std::max(1, page)))
+        update();
+}
+
+void TChart::setAllowZoom(bool on)
+{
+    if (assign(m_settings.allowZoom, on))
+        update();
+}
+
+void TChart::setAllowPanning(TPanningMode mode)
+{
+    m_settings.allowPanning = mode;
+}
+
+// Series
+
+TBarSeries *TChart::addSeries(std::unique_ptr<TBarSeries> series)
+{
+    if (!series)
+        return nullptr;
+    if (series->m_chart) {
+        // A series shows in one chart only: a copy goes into this one.
+        series = series->clone();
+    }
+    series->m_chart = this;
+    m_series.push_back(std::move(series));
+    update();
+    return m_series.back().get();
+}
+
+void TChart::removeAllSeries()
+{
+    if (m_series.empty())
+        return;
+    for (auto &s : m_series)
+        s->m_chart = nullptr;
+    m_series.clear();
+    update();
+}
+
+void TChart::seriesChanged()
+{
+    update();
+}
+
+std::vector<const TBarSeries *> TChart::seriesList() const
+{
+    std::vector<const TBarSeries *> list;
+    list.reserve(m_series.size());
+    for (const auto &s : m_series)
+        list.push_back(s.get());
+    return list;
+}
+
+TChartLayout TChart::layoutFor(const QSizeF &size) const
+{
+    return TChartLayout(m_settings, seriesList(), size);
+}
+
+// Scale
+
+TAxisRange TChart::verticalRange() const
+{
+    const TChartAxis &a = m_settings.leftAxis;
+    return a.automatic ? TChartLayout::automaticVertical(m_settings, seriesList()) : TAxisRange{a.minimum, a.maximum};
+}
+
+TAxisRange TChart::horizontalRange() const
+{
+    const TChartAxis &a = m_settings.bottomAxis;
+    return a.automatic ? TChartLayout::automaticHorizontal(m_settings, seriesList()) : TAxisRange{a.minimum, a.maximum};
+}
+
+void TChart::undoZoom()
+{
+    for (TAxisId id : {TAxisId::Left, TAxisId::Right, TAxisId::Top, TAxisId::Bottom})
+        m_settings.axis(id).automatic = true;
+    update();
+}
+
+void TChart::scrollVertical(double fraction)
+{
+    const TAxisRange r = verticalRange();
+    const double offset = (r.maximum - r.minimum) * fraction;
+    for (TAxisId id : {TAxisId::Left, TAxisId::Right}) {
+        TChartAxis &a = m_settings.axis(id);
+        a.automatic = false;
+        a.minimum = r.minimum + offset;
+        a.maximum = r.maximum + offset;
+    }
+    update();
+}
+
+// Drawing
+
+void TChart::paintChart(QPainter &painter, const QRectF &target) const
+{
+    if (target.isEmpty())
+        return;
+    // How many target units make one chart pixel: a device pixel on screen
+    // devices, 1/96 inch on printers and other devices with a resolution.
+    double unitsPerPixel = 1.0;
+    if (QPaintDevice *device = painter.device()) {
+        const QTransform t = painter.deviceTransform();
+        const double devicePerUnit = std::hypot(t.m11(), t.m12());
+        const double dpr = device->devicePixelRatioF();
+        const int type = device->devType();
+        const bool screen = type == QInternal::Widget || type == QInternal::Pixmap;
+        const double dpi = screen ? 96.0 : device->logicalDpiX();
+        if (devicePerUnit > 0.0 && dpi > 0.0)
+            unitsPerPixel = (dpi * dpr / 96.0) / devicePerUnit;
+    }
+    const QSizeF size(target.width() / unitsPerPixel, target.height() / unitsPerPixel);
+
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(unitsPerPixel, unitsPerPixel);
+    painter.setClipRect(QRectF(QPointF(0, 0), size), Qt::IntersectClip);
+    paintLogical(painter, size);
+    painter.restore();
+}
+
+void TChart::paintLogical(QPainter &p, const QSizeF &size) const
+{
+    const TChartSettings &s = m_settings;
+    const TChartLayout layout = layoutFor(size);
+    const QRectF front = layout.front();
+    const QRectF back = layout.back();
+    const QPointF depth = layout.depthOffset();
+    const QLocale locale = QLocale::system();
+
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+
+    // Panel.
+    p.fillRect(layout.bounds(), s.panelColor);
+    if (s.gradient.visible) {
+        QLinearGradient g(layout.bounds().topLeft(), layout.bounds().bottomLeft());
+        g.setColorAt(0.0, s.gradient.startColor);
+        g.setColorAt(1.0, s.gradient.endColor);
+        p.fillRect(layout.bounds(), g);
+    }
+    if (!s.backImage.isNull())
+        p.drawImage(layout.bounds(), s.backImage);
+
+    // Title and foot.
+    auto drawTitle = [&p](const TChartTitle &t, const QRectF &r) {
+        if (r.isEmpty())
+            return;
+        p.setFont(chartFont(t.font));
+        p.setPen(t.color);
+        p.drawText(r, Qt::AlignCenter, t.text);
+    };
+    drawTitle(s.title, layout.titleRect());
+    drawTitle(s.foot, layout.footRect());
+
+    // Walls.
+    const bool walls3D = s.view3D && s.view3DWalls;
+    auto drawWall = [&p](const TChartWall &wall, const QPolygonF &shape) {
+        if (!wall.visible)
+            return;
+        p.save();
+        p.setBrush(wall.color.isValid() ? QBrush(wall.color) : QBrush(Qt::NoBrush));
+        p.setPen(cosmetic(wall.frameColor));
+        p.drawPolygon(shape.translated(0.5, 0.5));
+        p.restore();
+    };
+    if (walls3D) {
+        TChartWall backWall = s.backWall;
+        if (!backWall.color.isValid())
+            backWall.color = s.backColor;
+        drawWall(backWall, QPolygonF(back));
+        QPolygonF leftWall;
+        leftWall << front.topLeft() << back.topLeft() << back.bottomLeft() << front.bottomLeft();
+        drawWall(s.leftWall, leftWall);
+        QPolygonF bottomWall;
+        bottomWall << front.bottomLeft() << front.bottomRight() << back.bottomRight() << back.bottomLeft();
+        drawWall(s.bottomWall, bottomWall);
+    } else if (!s.view3D) {
+        TChartWall backWall = s.backWall;
+        if (!backWall.color.isValid())
+            backWall.color = s.backColor;
+        drawWall(backWall, QPolygonF(front));
+    }
+
+    // Grids, on the back of the box.
+    const TChartAxis &leftAxis = s.leftAxis;
+    const TChartAxis &bottomAxis = s.bottomAxis;
+    const TBarSeries *labelled = m_series.empty() ? nullptr : m_series.front().get();
+    std::vector<std::pair<double, QString>> bottomLabels;
+    if (labelled) {
+        for (int i = 0; i < labelled->Count(); ++i) {
+            const double x = labelled->x(i);
+            if (!layout.onPage(x) || x < layout.horizontal().minimum || x > layout.horizontal().maximum)
+                continue;
+            const QString text = labelled->label(i).isEmpty()
+                                     ? TFloatFormat::format(x, bottomAxis.valueFormat, locale)
+                                     : labelled->label(i);
+            bottomLabels.emplace_back(x, text);
+        }
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (layout.showsLeftAxis() && leftAxis.grid) {
+        p.setPen(cosmetic(leftAxis.gridColor, Qt::DotLine));
+        for (double v : layout.leftAxisValues()) {
+            const double y = std::round(layout.mapY(v)) + depth.y();
+            p.drawLine(QPointF(back.left(), y), QPointF(back.right(), y));
+        }
+    }
+    if (layout.showsBottomAxis() && bottomAxis.grid) {
+        p.setPen(cosmetic(bottomAxis.gridColor, Qt::DotLine));
+        for (const auto &label : bottomLabels) {
+            const double x = std::round(layout.mapX(label.first)) + depth.x();
+            p.drawLine(QPointF(x, back.top()), QPointF(x, back.bottom()));
+        }
+    }
+    p.restore();
+
+    // Axes, behind the series.
+    if (layout.showsLeftAxis()) {
+        const double x = front.left();
+        if (leftAxis.axisLine) {
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(cosmetic(leftAxis.axisLineColor, Qt::SolidLine, leftAxis.axisLineWidth));
+            p.drawLine(QPointF(x, front.top()), QPointF(x, front.bottom()));
+            p.restore();
+        }
+        const double outside = leftAxis.axisLine ? std::ceil(leftAxis.axisLineWidth / 2.0) : 0.0;
+        const double tick = leftAxis.ticks ? leftAxis.tickLength : 0.0;
+        p.setPen(cosmetic(leftAxis.axisLineColor));
+        const std::vector<double> &values = layout.leftAxisValues();
+        for (size_t i = 0; i < values.size(); ++i) {
+            const double y = std::round(layout.mapY(values[i]));
+            if (leftAxis.ticks)
+                hairline(p, QPointF(x - outside - tick, y), QPointF(x - outside, y));
+            if (leftAxis.minorTicks && i + 1 < values.size()) {
+                const double next = std::round(layout.mapY(values[i + 1]));
+                for (int m = 1; m <= leftAxis.minorTickCount; ++m) {
+                    const double my = std::round(y + (next - y) * m / (leftAxis.minorTickCount + 1));
+                    hairline(p, QPointF(x - outside - leftAxis.minorTickLength, my), QPointF(x - outside, my));
+                }
+            }
+        }
+        if (leftAxis.labelsVisible) {
+            p.setFont(chartFont(leftAxis.labelsFont));
+            p.setPen(leftAxis.labelsColor);
+            const double h = QFontMetricsF(p.font()).height();
+            for (double v : values) {
+                const double y = layout.mapY(v);
+                const QRectF r(0, y - h / 2.0, x - outside - tick - 2.0, h);
+                p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, TFloatFormat::format(v, leftAxis.valueFormat, locale));
+            }
+        }
+    }
+    if (layout.showsBottomAxis()) {
+        const double y = front.bottom();
+        if (bottomAxis.axisLine) {
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(cosmetic(bottomAxis.axisLineColor, Qt::SolidLine, bottomAxis.axisLineWidth));
+            p.drawLine(QPointF(front.left(), y), QPointF(front.right(), y));
+            p.restore();
+        }
+        const double outside = bottomAxis.axisLine ? std::ceil(bottomAxis.axisLineWidth / 2.0) : 0.0;
+        p.setPen(cosmetic(bottomAxis.axisLineColor));
+        for (size_t i = 0; i < bottomLabels.size(); ++i) {
+            const double x = std::round(layout.mapX(bottomLabels[i].first));
+            if (bottomAxis.ticks)
+                hairline(p, QPointF(x, y + outside), QPointF(x, y + outside + bottomAxis.tickLength));
+            if (bottomAxis.minorTicks && i + 1 < bottomLabels.size()) {
+                const double next = std::round(layout.mapX(bottomLabels[i + 1].first));
+                for (int m = 1; m <= bottomAxis.minorTickCount; ++m) {
+                    const double mx = std::round(x + (next - x) * m / (bottomAxis.minorTickCount + 1));
+                    hairline(p, QPointF(mx, y + outside), QPointF(mx, y + outside + bottomAxis.minorTickLength));
+                }
+            }
+        }
+        if (bottomAxis.labelsVisible) {
+            p.setFont(chartFont(bottomAxis.labelsFont));
+            p.setPen(bottomAxis.labelsColor);
+            const double h = QFontMetricsF(p.font()).height();
+            const double top = y + layout.bottomLabelsTop();
+            for (const auto &label : bottomLabels) {
+                const double x = layout.mapX(label.first);
+                const double w = QFontMetricsF(p.font()).horizontalAdvance(label.second) + 4.0;
+                p.drawText(QRectF(x - w / 2.0, top, w, h), Qt::AlignHCenter | Qt::AlignTop, label.second);
+            }
+        }
+        if (!bottomAxis.titleText.isEmpty()) {
+            p.setFont(chartFont(bottomAxis.titleFont));
+            p.setPen(bottomAxis.titleColor);
+            const double h = QFontMetricsF(p.font()).height();
+            const double labels = bottomAxis.labelsVisible ? QFontMetricsF(chartFont(bottomAxis.labelsFont)).height() : 0.0;
+            p.drawText(QRectF(front.left(), y + layout.bottomLabelsTop() + labels + 2.0, front.width(), h),
+                       Qt::AlignCenter, bottomAxis.titleText);
+        }
+    }
+    if (s.view3D && s.depthAxis.visible && s.depthAxis.axisLine) {
+        p.setPen(cosmetic(s.depthAxis.axisLineColor, Qt::SolidLine, s.depthAxis.axisLineWidth));
+        p.drawLine(front.bottomRight(), back.bottomRight());
+    }
+
+    // Series: bars from left to right, so that each bar hides the side of
+    // the one before it, then the marks over all of them.
+    p.save();
+    if (s.clipPoints)
+        p.setClipRect(layout.box().adjusted(0, 0, 1, 1), Qt::IntersectClip);
+    for (size_t k = 0; k < m_series.size(); ++k) {
+        const TBarSeries &series = *m_series[k];
+        for (int i = 0; i < series.Count(); ++i) {
+            if (!layout.onPage(series.x(i)) || !std::isfinite(series.y(i)))
+                continue;
+            drawBar(p, layout.barFront(k, i), depth, series.pointColor(i), series);
+        }
+    }
+    for (size_t k = 0; k < m_series.size(); ++k) {
+        const TBarSeries &series = *m_series[k];
+        const TSeriesMarks &marks = series.marks();
+        if (!marks.visible)
+            continue;
+        p.setFont(chartFont(marks.font));
+        for (int i = 0; i < series.Count(); ++i) {
+            if (!layout.onPage(series.x(i)))
+                continue;
+            const TChartLayout::Mark m = layout.mark(k, i);
+            if (marks.arrowLength > 0) {
+                p.save();
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.setPen(cosmetic(marks.arrowColor));
+                hairline(p, m.arrowFrom, m.arrowTo);
+                p.restore();
+            }
+            if (!marks.transparent)
+                p.fillRect(m.box, marks.backColor);
+            if (marks.frameVisible)
+                drawFrame(p, m.box, marks.frameColor);
+            p.setPen(marks.fontColor);
+            p.drawText(m.box, Qt::AlignCenter, m.text);
+        }
+    }
+    p.restore();
+
+    // Legend.
+    if (!layout.legendRect().isEmpty()) {
+        const QRectF r = layout.legendRect();
+        p.fillRect(r, s.legend.backColor);
+        drawFrame(p, r, s.legend.frameColor);
+        p.setFont(chartFont(s.legend.font));
+        const double ih = layout.legendItemHeight();
+        double y = r.top() + 4.0;
+        for (const TChartLayout::LegendItem &item : layout.legendItems()) {
+            if (y + ih > r.bottom())
+                break;
+            const QRectF symbol(r.left() + 4.0, std::round(y + (ih - 10.0) / 2.0), 12.0, 10.0);
+            p.fillRect(symbol, item.color);
+            drawFrame(p, symbol, Qt::black);
+            p.setPen(s.legend.color);
+            p.drawText(QRectF(symbol.right() + 4.0, y, r.right() - symbol.right() - 8.0, ih),
+                       Qt::AlignLeft | Qt::AlignVCenter, item.text);
+            y += ih;
+        }
+    }
+}
+
+void TChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintChart(painter, QRectF(rect()));
+    if (m_drag == Drag::Zoom) {
+        painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(m_dragStart, m_dragNow).normalized());
+    }
+}
+
+// Mouse
+
+void TChart::wheelEvent(QWheelEvent *event)
+{
+    if (onMouseWheel && onMouseWheel(event)) {
+        event->accept();
+        return;
+    }
+    m_wheelRemainder += event->angleDelta().y();
+    const int notches = m_wheelRemainder / QWheelEvent::DefaultDeltasPerStep;
+    m_wheelRemainder -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0)
+        scrollVertical(wheelStep * notches);
+    event->accept();
+}
+
+void TChart::mousePressEvent(QMouseEvent *event)
+{
+    if (onMouseDown)
+        onMouseDown(event);
+    m_drag = Drag::None;
+    if (event->button() == Qt::LeftButton && m_settings.allowZoom) {
+        m_drag = Drag::Zoom;
+    } else if (event->button() == Qt::RightButton && m_settings.allowPanning != TPanningMode::None) {
+        m_drag = Drag::Pan;
+        // Panning starts from the ranges shown now.
+        const TAxisRange h = horizontalRange();
+        const TAxisRange v = verticalRange();
+        for (TAxisId id : {TAxisId::Bottom, TAxisId::Top}) {
+            m_settings.axis(id).minimum = h.minimum;
+            m_settings.axis(id).maximum = h.maximum;
+        }
+        for (TAxisId id : {TAxisId::Left, TAxisId::Right}) {
+            m_settings.axis(id).minimum = v.minimum;
+            m_settings.axis(id).maximum = v.maximum;
+        }
+    }
+    m_dragStart = m_dragNow = event->position().toPoint();
+    event->accept();
+}
+
+void TChart::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (m_drag == Drag::Zoom) {
+        m_dragNow = pos;
+        update();
+    } else if (m_drag == Drag::Pan) {
+        const TChartLayout layout = layoutFor(QSizeF(size()));
+        const QPoint delta = pos - m_dragNow;
+        m_dragNow = pos;
+        const TPanningMode mode = m_settings.allowPanning;
+        if (mode == TPanningMode::Horizontal || mode == TPanningMode::Both) {
+            const double dx = -delta.x() / layout.unitX();
+            for (TAxisId id : {TAxisId::Bottom, TAxisId::Top}) {
+                TChartAxis &a = m_settings.axis(id);
+                a.automatic = false;
+                a.minimum += dx;
+                a.maximum += dx;
+            }
+        }
+        if (mode == TPanningMode::Vertical || mode == TPanningMode::Both) {
+            const double dy = delta.y() / layout.unitY();
+            for (TAxisId id : {TAxisId::Left, TAxisId::Right}) {
+                TChartAxis &a = m_settings.axis(id);
+                a.automatic = false;
+                a.minimum += dy;
+                a.maximum += dy;
+            }
+        }
+        update();
+    } else {
+        updateCursor(pos);
+    }
+}
+
+void TChart::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_drag == Drag::Zoom && event->button() == Qt::LeftButton)
+        finishZoom(event->position().toPoint());
+    if (m_drag != Drag::None) {
+        m_drag = Drag::None;
+        update();
+    }
+    event->accept();
+}
+
+void TChart::finishZoom(const QPoint &end)
+{
+    const QPoint start = m_dragStart;
+    if (end.x() < start.x() || end.y() < start.y()) {
+        // A band drawn backwards, up or to the left, undoes the zoom.
+        undoZoom();
+        return;
+    }
+    if (end.x() - start.x() < minimumZoomPixels || end.y() - start.y() < minimumZoomPixels)
+        return;
+    const TChartLayout layout = layoutFor(QSizeF(size()));
+    const double x0 = layout.valueX(start.x());
+    const double x1 = layout.valueX(end.x());
+    const double y0 = layout.valueY(end.y());
+    const double y1 = layout.valueY(start.y());
+    for (TAxisId id : {TAxisId::Bottom, TAxisId::Top}) {
+        TChartAxis &a = m_settings.axis(id);
+        a.automatic = false;
+        a.minimum = x0;
+        a.maximum = x1;
+    }
+    for (TAxisId id : {TAxisId::Left, TAxisId::Right}) {
+        TChartAxis &a = m_settings.axis(id);
+        a.automatic = false;
+        a.minimum = y0;
+        a.maximum = y1;
+    }
+    update();
+}
+
+void TChart::updateCursor(const QPoint &pos)
+{
+    const TChartLayout layout = layoutFor(QSizeF(size()));
+    size_t series = 0;
+    int point = 0;
+    if (layout.barAt(QPointF(pos), series, point))
+        setCursor(m_series[series]->cursor());
+    else
+        unsetCursor();
+}
