@@ -1,0 +1,48 @@
+#pragma once
+
+// The About window: the program's presentation under a header band, with a
+// line that keeps fading from one of the program's qualifications to the
+// next and two links (web site, e-mail). Frameless, created once at start-up
+// and shown modally by the main window's "A propos" icon; any right-click on
+// it closes it. The fader runs from creation on, shown or not, so reopening
+// the window goes on from the line the cycle has reached.
+
+#include <QDialog>
+
+class QLabel;
+class TAsUrlLabel;
+class TGradPan;
+class TImagePeinte;
+class TTextFader;
+
+class TProposForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TProposForm(QWidget *parent = nullptr);
+
+    // Centres the window on the screen and shows it modally; returns the
+    // modal result (QDialog::Rejected after a right-click).
+    int ShowModal();
+
+    // Items from the bottom of the stacking order to the top.
+    TImagePeinte *Image2 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label1 = nullptr;
+    TAsUrlLabel *AsUrlLabel2 = nullptr;
+    TAsUrlLabel *AsUrlLabel3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    TTextFader *TextFader1 = nullptr;
+    TGradPan *GradPan1 = nullptr;
+    TImagePeinte *Image1 = nullptr; // in GradPan1
+
+public slots:
+    // The window's context menu (it has no items) is about to open: close the window.
+    void PopupMenu1Popup();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+};
