@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+
+// A flat drop-down list: not editable, one colour for the field and its list,
+// a white area with the arrow at the right end, a thin frame; the items of
+// the list are drawn by the field itself at a fixed height.
+class TFlatComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit TFlatComboBox(QWidget *parent = nullptr);
+
+    // The text exactly as the field displays it.
+    QString texte() const { return currentText(); }
+
+    QColor couleur() const { return m_couleur; }
+    void setCouleur(const QColor &couleur);
+
+    int hauteurElement() const { return m_hauteurElement; }
+    void setHauteurElement(int hauteur);
+
+    static constexpr int largeurFleche() { return 16; }
+    QRect zoneFleche() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_couleur = Qt::white;
+    QColor m_couleurCadre = QColor(160, 150, 131);
+    int m_hauteurElement = 13;
+};

@@ -1,0 +1,128 @@
+#include "FlatEdit.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QValidator>
+
+namespace {
+// Turns whatever the user puts into the field to upper case, as it arrives.
+class MajusculesValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &saisie, int &) const override
+    {
+        saisie = saisie.toUpper();
+        return Acceptable;
+    }
+};
+} // namespace
+
+TFlatEdit::TFlatEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setFrame(false);
+    // Room for the one-pixel frame drawn over the field's edge.
+    setTextMargins(1, 1, 1, 1);
+    appliquerCouleurs();
+}
+
+void TFlatEdit::setCouleur(const QColor &couleur)
+{
+    m_couleur = couleur;
+    appliquerCouleurs();
+}
+
+void TFlatEdit::setCouleurCadre(const QColor &couleur)
+{
+    m_couleurCadre = couleur;
+    update();
+}
+
+void TFlatEdit::setMajuscules(bool majuscules)
+{
+    if (majuscules == m_majuscules)
+        return;
+    m_majuscules = majuscules;
+    if (majuscules) {
+        setValidator(new MajusculesValidator(this));
+        setText(text().toUpper());
+    } else {
+        delete validator();
+        setValidator(nullptr);
+    }
+}
+
+void TFlatEdit::setInerteSouris(bool inerte)
+{
+    m_inerteSouris = inerte;
+    if (inerte)
+        setFocusPolicy(Qt::FocusPolicy(focusPolicy() & ~Qt::ClickFocus));
+}
+
+void TFlatEdit::appliquerCouleurs()
+{
+    QPalette p = palette();
+    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(groupe, QPalette::Base, m_couleur);
+        p.setColor(groupe, QPalette::Window, m_couleur);
+        p.setColor(groupe, QPalette::Text, Qt::black);
+    }
+    setPalette(p);
+}
+
+void TFlatEdit::paintEvent(QPaintEvent *event)
+{
+    {
+        // The field's own background, square to the edges.
+        QPainter fond(this);
+        fond.fillRect(rect(), m_couleur);
+    }
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(m_couleurCadre);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+bool TFlatEdit::ignorerBoutonGauche(const QMouseEvent *event) const
+{
+    return m_inerteSouris && (event->button() == Qt::LeftButton || (event->buttons() & Qt::LeftButton));
+}
+
+void TFlatEdit::mousePressEvent(QMouseEvent *event)
+{
+    if (ignorerBoutonGauche(event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void TFlatEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    if (ignorerBoutonGauche(event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void TFlatEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (ignorerBoutonGauche(event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TFlatEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (ignorerBoutonGauche(event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
+}

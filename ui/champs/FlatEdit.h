@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+
+// A one-line text field with the flat look: a thin frame of one colour
+// instead of a sunken border, the field's own background colour.
+//
+// Two options serve the main window:
+// - upper case: every letter typed, pasted or dropped is turned to upper case;
+// - mouse-inert: a left-button press neither places the caret nor selects;
+//   a click does not give the field the focus (the Tab key still does).
+class TFlatEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TFlatEdit(QWidget *parent = nullptr);
+
+    // The text exactly as the field displays it.
+    virtual QString texte() const { return text(); }
+
+    static QColor couleurCadreParDefaut() { return QColor(160, 150, 131); }
+
+    QColor couleur() const { return m_couleur; }
+    void setCouleur(const QColor &couleur);
+    QColor couleurCadre() const { return m_couleurCadre; }
+    void setCouleurCadre(const QColor &couleur);
+
+    bool majuscules() const { return m_majuscules; }
+    void setMajuscules(bool majuscules);
+
+    bool inerteSouris() const { return m_inerteSouris; }
+    void setInerteSouris(bool inerte);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool ignorerBoutonGauche(const QMouseEvent *event) const;
+    void appliquerCouleurs();
+
+    QColor m_couleur = Qt::white;
+    QColor m_couleurCadre = couleurCadreParDefaut();
+    bool m_majuscules = false;
+    bool m_inerteSouris = false;
+};

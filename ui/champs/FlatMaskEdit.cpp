@@ -1,0 +1,240 @@
+#include "FlatMaskEdit.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace {
+// The mask characters and what Qt's input mask calls them.
+struct CaractereMasque
+{
+    char classique;
+    char qt;
+    bool obligatoire;
+};
+
+constexpr CaractereMasque caracteresMasque[] = {
+    {'0', '9', true},  {'9', '0', false}, {'#', '#', false}, {'L', 'A', true},
+    {'l', 'a', false}, {'A', 'N', true},  {'a', 'n', false}, {'C', 'X', true},
+    {'c', 'x', false},
+};
+
+const CaractereMasque *caractereMasque(QChar c)
+{
+    for (const CaractereMasque &m : caracteresMasque) {
+        if (c == QLatin1Char(m.classique))
+            return &m;
+    }
+    return nullptr;
+}
+
+// Characters with a meaning of their own in Qt's input masks; as literals
+// they must be escaped.
+bool speciauxQt(QChar c)
+{
+    return QStringLiteral("AaNnXx90DdHhBb#><!\\[]{}").contains(c);
+}
+} // namespace
+
+TFlatMaskEdit::TFlatMaskEdit(const QString &masque, QWidget *parent)
+    : TFlatEdit(parent)
+    , m_masque(masque)
+{
+    const QStringList parties = masque.split(QLatin1Char(';'));
+    const QString forme = parties.value(0);
+    if (parties.size() > 2 && !parties.at(2).isEmpty())
+        m_blanc = parties.at(2).at(0);
+
+    QString masqueQt;
+    for (int i = 0; i < forme.size(); ++i) {
+        const QChar c = forme.at(i);
+        if (c == QLatin1Char('!'))
+            continue;
+        if (c == QLatin1Char('>') || c == QLatin1Char('<')) {
+            if (c == QLatin1Char('<') && i + 1 < forme.size() && forme.at(i + 1) == QLatin1Char('>')) {
+                masqueQt += QLatin1Char('!');
+                ++i;
+            } else {
+                masqueQt += c;
+            }
+            continue;
+        }
+        if (const CaractereMasque *m = caractereMasque(c)) {
+            masqueQt += QLatin1Char(m->qt);
+            m_obligatoire.append(m->obligatoire);
+            continue;
+        }
+        QChar litteral = c;
+        if (c == QLatin1Char('\\') && i + 1 < forme.size())
+            litteral = forme.at(++i);
+        else if (c == QLatin1Char('_'))
+            litteral = QLatin1Char(' ');
+        if (speciauxQt(litteral))
+            masqueQt += QLatin1Char('\\');
+        masqueQt += litteral;
+        m_obligatoire.append(false);
+    }
+    setInputMask(masqueQt + QLatin1Char(';') + m_blanc);
+    setMaxLength(m_obligatoire.size());
+}
+
+TFlatMaskEdit::~TFlatMaskEdit()
+{
+    surveillerClics(false);
+}
+
+QString TFlatMaskEdit::messageSaisieIncorrecte()
+{
+    return QStringLiteral("Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications");
+}
+
+QString TFlatMaskEdit::texte() const
+{
+    QString t = displayText();
+    t.replace(m_blanc, QLatin1Char(' '));
+    return t;
+}
+
+int TFlatMaskEdit::premiereLacuneObligatoire() const
+{
+    const QString t = texte();
+    for (int i = 0; i < m_obligatoire.size(); ++i) {
+        if (m_obligatoire.at(i) && (i >= t.size() || t.at(i) == QLatin1Char(' ')))
+            return i;
+    }
+    return -1;
+}
+
+bool TFlatMaskEdit::doitRester() const
+{
+    return isModified() && !isReadOnly() && premiereLacuneObligatoire() >= 0;
+}
+
+bool TFlatMaskEdit::valider()
+{
+    if (premiereLacuneObligatoire() < 0)
+        return true;
+    refuserSortie(false);
+    return false;
+}
+
+void TFlatMaskEdit::refuserSortie(bool messageDiffere)
+{
+    QApplication::beep();
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    deselect();
+    setCursorPosition(premiereLacuneObligatoire());
+    if (messageDiffere) {
+        // Raised from inside a change of focus: the box opens once it is over.
+        QTimer::singleShot(0, this, [this] { emit saisieIncorrecte(messageSaisieIncorrecte()); });
+    } else {
+        emit saisieIncorrecte(messageSaisieIncorrecte());
+    }
+}
+
+void TFlatMaskEdit::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (isModified() && !isReadOnly())
+            valider();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        if (isModified() && !isReadOnly()) {
+            setText(m_texteAvantEdition);
+            setCursorPosition(0);
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    retenirTexteAvantEdition();
+    TFlatEdit::keyPressEvent(event);
+}
+
+void TFlatMaskEdit::focusInEvent(QFocusEvent *event)
+{
+    TFlatEdit::focusInEvent(event);
+    retenirTexteAvantEdition();
+    surveillerClics(true);
+}
+
+void TFlatMaskEdit::retenirTexteAvantEdition()
+{
+    if (!isModified())
+        m_texteAvantEdition = text();
+}
+
+void TFlatMaskEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    retenirTexteAvantEdition();
+    TFlatEdit::contextMenuEvent(event);
+}
+
+void TFlatMaskEdit::focusOutEvent(QFocusEvent *event)
+{
+    TFlatEdit::focusOutEvent(event);
+    const Qt::FocusReason raison = event->reason();
+    if (raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason)
+        return;
+    if (doitRester()) {
+        // Tab and clicks are stopped before the focus moves; this catches a
+        // focus taken away by other means.
+        refuserSortie(true);
+        return;
+    }
+    surveillerClics(false);
+}
+
+bool TFlatMaskEdit::focusNextPrevChild(bool suivant)
+{
+    if (doitRester()) {
+        refuserSortie(false);
+        return true;
+    }
+    return TFlatEdit::focusNextPrevChild(suivant);
+}
+
+void TFlatMaskEdit::surveillerClics(bool surveiller)
+{
+    if (surveiller == m_surveilleClics || !qApp)
+        return;
+    m_surveilleClics = surveiller;
+    if (surveiller)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+// While the field has the focus, a press that would give the focus to another
+// control of the same window is stopped here when the field may not be left.
+bool TFlatMaskEdit::eventFilter(QObject *objet, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    if (!objet->isWidgetType())
+        return false;
+    auto *cible = static_cast<QWidget *>(objet);
+    if (cible == this || cible->window() != window() || !doitRester())
+        return false;
+    // The control that the press would give the focus to, as Qt looks for it.
+    for (QWidget *w = cible; w; w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+            if (w == this)
+                return false;
+            refuserSortie(false);
+            return true;
+        }
+        if (w->isWindow())
+            break;
+    }
+    return false;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "FlatEdit.h"
+
+#include <QVector>
+
+// A flat text field with an edit mask written in the classic mask notation
+// "mask;save-literals;blank", for instance "!99/99/0000;1;_":
+//   0 required digit      9 optional digit     # optional digit or sign
+//   L required letter     l optional letter
+//   A required letter or digit                 a optional letter or digit
+//   C required character  c optional character
+//   > upper case from here, < lower case, <> neither, \ next one literal,
+//   ! no effect here (optional blanks always stay where they are typed);
+// every other character is a literal that the field shows and keeps.
+//
+// texte() reads the field as it shows it, with a blank for every position not
+// typed: the untouched date field reads "  /  /    ".
+//
+// A field left after an edit with a required position blank refuses to let
+// the focus go: it beeps, puts the caret on the first blank required
+// position and raises saisieIncorrecte() with the message for the error box.
+// Enter runs the same check without leaving; Escape gives back the text the
+// field had before the edit. A field that was not edited is not checked.
+class TFlatMaskEdit : public TFlatEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TFlatMaskEdit(const QString &masque, QWidget *parent = nullptr);
+    ~TFlatMaskEdit() override;
+
+    QString texte() const override;
+    QString masque() const { return m_masque; }
+
+    // The first required position left blank, or -1 when none is.
+    int premiereLacuneObligatoire() const;
+
+    // The check run on leaving and on Enter; true when the field may be left.
+    bool valider();
+
+    static QString messageSaisieIncorrecte();
+
+signals:
+    void saisieIncorrecte(const QString &message);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool suivant) override;
+    bool eventFilter(QObject *objet, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    bool doitRester() const;
+    void retenirTexteAvantEdition();
+    void refuserSortie(bool messageDiffere);
+    void surveillerClics(bool surveiller);
+
+    QString m_masque;
+    QChar m_blanc = QLatin1Char('_');
+    QVector<bool> m_obligatoire; // one per position of the field
+    QString m_texteAvantEdition;
+    bool m_surveilleClics = false;
+};
