@@ -1,0 +1,207 @@
+#include "QuickReportImage.h"
+
+#include "Chart.h"
+#include "Identite.h"
+#include "Images.h"
+#include "Polices.h"
+#include "QRChart.h"
+#include "QRImage.h"
+#include "QRLabel.h"
+
+#include <QScopeGuard>
+
+#include <vector>
+
+namespace {
+
+// The main chart's own panel and category-label colours, given back after
+// each copy.
+const QColor panneauEcran(77, 77, 57);
+const QColor etiquettesEcran(Qt::white);
+
+using TMembre = TQRLabel *TQuickReportImage::*;
+
+enum class TGenre { Barre, Banniere, Texte, Graphique };
+
+// One item of DetailBand1, in millimetres from the band's top-left corner.
+struct TArticle
+{
+    TGenre genre;
+    const char *nom;
+    double gauche, haut, largeur, hauteur;
+    qreal points;
+    bool gras;
+    Qt::Alignment alignement;
+    QString texte;
+    QColor couleur;
+    TMembre valeur; // the value items the main window fills
+};
+
+// The boxes shared by the rows of the table.
+constexpr double gaucheLegende = 35.98, largeurLegende = 53.18, hauteurLegende = 5.03;
+constexpr double hauteurValeur = 5.29;
+constexpr double gaucheSaisie = 114.30, largeurSaisie = 53.18;
+constexpr double gaucheMesure = 114.30, largeurMesure = 38.36;
+constexpr double gaucheResultat = 122.77, largeurResultat = 27.78;
+constexpr double gaucheUnite = 152.40, largeurUnite = 15.08;
+constexpr double gaucheLigne = 14.82, largeurLigne = 173.83;
+
+TArticle legende(const char *nom, double haut, const QString &texte, double largeur = largeurLegende)
+{
+    return {TGenre::Texte, nom, gaucheLegende, haut, largeur, hauteurLegende, 12, false,
+            Qt::AlignLeft, texte, Qt::white, nullptr};
+}
+
+TArticle valeur(const char *nom, TMembre membre, double gauche, double haut, double largeur)
+{
+    return {TGenre::Texte, nom, gauche, haut, largeur, hauteurValeur, 12, true,
+            Qt::AlignRight, QString(), Qt::white, membre};
+}
+
+TArticle unite(const char *nom, double haut, const QString &texte)
+{
+    return {TGenre::Texte, nom, gaucheUnite, haut, largeurUnite, hauteurValeur, 12, true,
+            Qt::AlignRight, texte, Qt::white, nullptr};
+}
+
+TArticle ligneCentree(const char *nom, double haut, double hauteur, qreal points, const QString &texte)
+{
+    return {TGenre::Texte, nom, gaucheLigne, haut, largeurLigne, hauteur, points, false,
+            Qt::AlignHCenter, texte, Qt::white, nullptr};
+}
+
+TArticle barre(const char *nom, double haut, double hauteur, const QColor &couleur)
+{
+    return {TGenre::Barre, nom, 0.26, haut, 13.23, hauteur, 12, false, Qt::AlignLeft, QString(), couleur, nullptr};
+}
+
+TArticle article(TGenre genre, const char *nom, double gauche, double haut, double largeur, double hauteur)
+{
+    return {genre, nom, gauche, haut, largeur, hauteur, 12, false, Qt::AlignLeft, QString(), Qt::white, nullptr};
+}
+
+// Every item of the band, in printing order: a later item covers an earlier
+// one (the banner covers the top 0.53 mm of the title, each unit box the last
+// 0.26 mm of its measurement value).
+std::vector<TArticle> articles()
+{
+    using R = TQuickReportImage;
+    return {
+        barre("QRLabel20", 0.00, 40.48, QColor(182, 99, 105)),
+        barre("QRLabel24", 42.33, 235.21, QColor(77, 77, 57)),
+        ligneCentree("QRLabel26", 27.25, 7.41, 18, QStringLiteral("Calcul de la clairance de la créatinine")),
+        article(TGenre::Banniere, "QRImage2", 40.22, 4.23, 123.03, 23.55),
+
+        legende("QRLabel14", 44.19, QStringLiteral("Nom")),
+        valeur("QRLabel2", &R::QRLabel2, gaucheSaisie, 44.19, largeurSaisie),
+        legende("QRLabel15", 50.54, QStringLiteral("Prénom")),
+        valeur("QRLabel3", &R::QRLabel3, gaucheSaisie, 50.54, largeurSaisie),
+        legende("QRLabel16", 56.89, QStringLiteral("Date de naissance")),
+        valeur("QRLabel4", &R::QRLabel4, gaucheSaisie, 56.89, largeurSaisie),
+        legende("QRLabel17", 63.24, QStringLiteral("Date de l' examen")),
+        valeur("QRLabel5", &R::QRLabel5, gaucheSaisie, 63.24, largeurSaisie),
+        legende("QRLabel36", 69.59, QStringLiteral("Sexe du sujet")),
+        valeur("QRLabel40", &R::QRLabel40, gaucheSaisie, 69.59, largeurSaisie),
+        legende("QRLabel37", 75.94, QStringLiteral("Couleur de la peau")),
+        valeur("QRLabel41", &R::QRLabel41, gaucheSaisie, 75.94, largeurSaisie),
+
+        article(TGenre::Graphique, "QRChart1", 35.72, 81.23, 131.50, 99.75),
+
+        legende("QRLabel38", 181.77, QStringLiteral("Poids corporel")),
+        valeur("QRLabel42", &R::QRLabel42, gaucheMesure, 181.77, largeurMesure),
+        unite("QRLabel19", 181.77, QStringLiteral("kg")),
+        legende("QRLabel39", 188.12, QStringLiteral("Créatinine sérique")),
+        valeur("QRLabel43", &R::QRLabel43, gaucheMesure, 188.12, largeurMesure),
+        unite("QRLabel33", 188.12, QStringLiteral("mg/l")),
+
+        {TGenre::Texte, "QRLabel25", gaucheLegende, 195.26, 54.77, hauteurValeur, 12, true, Qt::AlignLeft,
+         QStringLiteral("Clairance de la créatinine"), Qt::white, nullptr},
+
+        legende("QRLabel27", 202.94, QStringLiteral("Formule de BJORNSSON")),
+        valeur("QRLabel8", &R::QRLabel8, gaucheResultat, 202.94, largeurResultat),
+        unite("QRLabel35", 202.94, QStringLiteral("ml/min")),
+        legende("QRLabel22", 209.29, QStringLiteral("Formule de COCKCROFT et GAULT"), 72.23),
+        valeur("QRLabel10", &R::QRLabel10, gaucheResultat, 209.29, largeurResultat),
+        unite("QRLabel29", 209.29, QStringLiteral("ml/min")),
+        legende("QRLabel23", 215.64, QStringLiteral("Formule de GATES"), 65.35),
+        valeur("QRLabel12", &R::QRLabel12, gaucheResultat, 215.64, largeurResultat),
+        unite("QRLabel30", 215.64, QStringLiteral("ml/min")),
+        legende("QRLabel9", 221.99, QStringLiteral("Formule de JELLIFFE 2")),
+        valeur("QRLabel18", &R::QRLabel18, gaucheResultat, 221.99, largeurResultat),
+        unite("QRLabel31", 221.99, QStringLiteral("ml/min")),
+        legende("QRLabel32", 228.34, QStringLiteral("Formule de LEVEY MDRD 2"), 59.53),
+        valeur("QRLabel6", &R::QRLabel6, gaucheResultat, 228.34, largeurResultat),
+        unite("QRLabel28", 228.34, QStringLiteral("ml/min")),
+
+        ligneCentree("QRLabel11", 264.32, hauteurLegende, 12, Identite::LigneCredit),
+        ligneCentree("QRLabel13", 269.88, hauteurLegende, 12, Identite::LigneVersion),
+    };
+}
+
+} // namespace
+
+TQuickReportImage::TQuickReportImage(TBoites &boites, QObject *parent) : TQuickRep(boites, parent)
+{
+    setObjectName(QStringLiteral("QuickReportImage"));
+    ReportTitle = QStringLiteral(" Aperçu avant impression");
+    ShowProgress = false;
+    Page = TQRPage{};
+
+    DetailBand1 = creerDetail(QStringLiteral("DetailBand1"), QSizeF(189.97, 286.28));
+    for (const TArticle &a : articles()) {
+        const QString nom = QString::fromLatin1(a.nom);
+        const QRectF boite(a.gauche, a.haut, a.largeur, a.hauteur);
+        switch (a.genre) {
+        case TGenre::Barre: {
+            TQRLabel *barre = DetailBand1->ajouter<TQRLabel>(nom, boite, Polices::arialPoints(a.points));
+            barre->setColor(a.couleur);
+            break;
+        }
+        case TGenre::Texte: {
+            TQRLabel *label = DetailBand1->ajouter<TQRLabel>(nom, boite, Polices::arialPoints(a.points, a.gras),
+                                                            a.alignement, a.texte);
+            if (a.valeur)
+                this->*a.valeur = label;
+            break;
+        }
+        case TGenre::Banniere:
+            QRImage2 = DetailBand1->ajouter<TQRImage>(nom, boite, [](QPainter &p, const QRectF &cible) {
+                TImages::peindre(TImage::BanniereRapport, p, cible);
+            });
+            break;
+        case TGenre::Graphique:
+            QRChart1 = DetailBand1->ajouter<TQRChart>(nom, boite, QStringLiteral("QRDBChart1"));
+            break;
+        }
+    }
+
+    OnNeedData = [this](TQuickRep *Sender, bool &MoreData) { QuickRepNeedData(Sender, MoreData); };
+}
+
+TQuickReportImage::~TQuickReportImage() = default;
+
+void TQuickReportImage::QuickRepNeedData(TQuickRep *Sender, bool &MoreData)
+{
+    Q_UNUSED(Sender);
+    Q_UNUSED(MoreData);
+    if (!m_chart1)
+        return;
+    TChart *Chart1 = m_chart1.data();
+    // The screen chart gets its own colours back even if the copy fails.
+    const auto remettre = qScopeGuard([Chart1] {
+        Chart1->setPanelColor(panneauEcran);
+        Chart1->setBottomAxisLabelColor(etiquettesEcran);
+    });
+    Chart1->setPanelColor(Qt::white);
+    Chart1->setBottomAxisLabelColor(Qt::black);
+    CopyChartToReport(Chart1, QRChart1);
+}
+
+void TQuickReportImage::CopyChartToReport(const TChart *Source, TQRChart *Target)
+{
+    TChart *copie = Target->Chart();
+    copie->removeAllSeries();
+    copie->assignSettings(*Source);
+    for (int i = 0; i < Source->seriesCount(); ++i)
+        copie->addSeries(Source->series(i)->clone());
+}

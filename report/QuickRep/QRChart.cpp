@@ -1,0 +1,22 @@
+#include "QRChart.h"
+
+#include "Chart.h"
+#include "QRContexte.h"
+
+TQRChart::TQRChart(const QString &nom, const QRectF &boiteMm, const QString &nomDuGraphique)
+    : TQRItem(nom, boiteMm), m_chart(std::make_unique<TChart>())
+{
+    m_chart->setObjectName(nomDuGraphique);
+}
+
+TQRChart::~TQRChart() = default;
+
+void TQRChart::Print(TQRContexte &contexte) const
+{
+    QPainter &p = contexte.painter;
+    const QRectF boite = contexte.versPixels(this->boite());
+    p.save();
+    p.setClipRect(boite, Qt::IntersectClip);
+    m_chart->paintChart(p, boite);
+    p.restore();
+}

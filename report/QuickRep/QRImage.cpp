@@ -1,0 +1,20 @@
+#include "QRImage.h"
+
+#include "QRContexte.h"
+
+TQRImage::TQRImage(const QString &nom, const QRectF &boiteMm, TDessin picture)
+    : TQRItem(nom, boiteMm), m_picture(std::move(picture))
+{
+}
+
+void TQRImage::Print(TQRContexte &contexte) const
+{
+    if (!m_picture)
+        return;
+    QPainter &p = contexte.painter;
+    const QRectF boite = contexte.versPixels(this->boite());
+    p.save();
+    p.setClipRect(boite, Qt::IntersectClip);
+    m_picture(p, boite);
+    p.restore();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "QRItem.h"
+
+#include <functional>
+
+class QPainter;
+
+// A picture item: the picture is drawn to fill the item's box.
+class TQRImage : public TQRItem
+{
+public:
+    using TDessin = std::function<void(QPainter &, const QRectF &cible)>;
+
+    TQRImage(const QString &nom, const QRectF &boiteMm, TDessin picture = {});
+
+    void setPicture(TDessin picture) { m_picture = std::move(picture); }
+    bool hasPicture() const { return static_cast<bool>(m_picture); }
+
+    void Print(TQRContexte &contexte) const override;
+
+private:
+    TDessin m_picture;
+};

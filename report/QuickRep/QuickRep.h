@@ -1,0 +1,86 @@
+#pragma once
+
+// A small banded report on QPrinter and QPainter: a page with its job
+// settings, one detail band of items placed in millimetres, and a print run
+// that asks its data hook before each band. The run goes straight to the
+// system's default printer (no printer dialog, no preview, no progress
+// window), or to a PDF file on the very same path.
+
+#include "QRBand.h"
+
+#include <QMarginsF>
+#include <QObject>
+#include <QPageLayout>
+#include <QPageSize>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class TBoites;
+
+// The page and the job, as the report's designer set them.
+struct TQRPage
+{
+    QPageSize::PageSizeId papier = QPageSize::A4;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QMarginsF marges{10.0, 10.0, 10.0, 10.0}; // mm: left, top, right, bottom
+    int colonnes = 1;
+    qreal espaceColonnes = 0.0; // mm
+    int copies = 1;
+    bool rectoVerso = false;
+};
+
+class TQuickRep : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TQuickRep(TBoites &boites, QObject *parent = nullptr);
+    ~TQuickRep() override;
+
+    TQRPage Page;
+    // The document's name in the print queue.
+    QString ReportTitle;
+    // No progress window is ever shown; kept for the designer's setting.
+    bool ShowProgress = false;
+
+    // The data hook: asked before each detail band, with MoreData true the
+    // first time and false afterwards; a band is printed while it comes back
+    // true.
+    std::function<void(TQuickRep *Sender, bool &MoreData)> OnNeedData;
+
+    // The detail band, made once by the report's designer.
+    TQRBand *creerDetail(const QString &nom, const QSizeF &tailleMm);
+    TQRBand *detail() const { return m_detail.get(); }
+
+    // Prints on the system's default printer. Failures (no printer, no
+    // default printer, a job the printing system refuses or breaks) end in
+    // the error box; the program goes on.
+    void Print();
+
+    // The same run into a PDF file; false (after the error box) when the
+    // file could not be written.
+    bool imprimerPdf(const QString &chemin);
+
+    // A run is under way: a request made meanwhile starts nothing.
+    bool enCours() const { return m_enCours; }
+
+    // Pages produced by the last run that began.
+    int pagesImprimees() const { return m_pages; }
+
+    static QString messageAucuneImprimante();
+    static QString messageAucuneImprimanteParDefaut();
+    static QString messageImprimanteArretee(const QString &imprimante);
+    static QString messageRefus(const QString &destination);
+    static QString messageEchec(const QString &destination);
+
+private:
+    void regler(QPrinter &printer) const;
+    bool executer(QPrinter &printer, const QString &destination);
+
+    TBoites &m_boites;
+    std::unique_ptr<TQRBand> m_detail;
+    bool m_enCours = false;
+    int m_pages = 0;
+};

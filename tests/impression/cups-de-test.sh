@@ -1,0 +1,127 @@
+# Sourced by ./kaldiron: private CUPS print servers for the printing tests.
+#
+# Each server has its own configuration, spool, logs and socket under one
+# temporary directory (nothing of the system's own CUPS is touched, nothing
+# listens on a network port), and all of them are stopped when the script
+# exits, whether the tests passed or not:
+#   principal   queue KaldironPDF (cups-pdf), the default destination
+#   sans_defaut queue KaldironPDF, no default destination
+#   vide        no queue at all
+#   arretee     queue KaldironPDF, the default, but stopped
+# The tests find them through KALDIRON_CUPS_<NAME> (socket paths) and read
+# the PDF files that cups-pdf writes from KALDIRON_CUPS_PDF.
+#
+# Starting cupsd and its cups-pdf backend takes root; elsewhere nothing is
+# set up and the printing tests skip (outside CI).
+
+kaldiron_cups_dir=""
+kaldiron_cups_pids=()
+kaldiron_cups_pdf_conf="/etc/cups/cups-pdf-kaldiron.conf"
+
+stop_test_cups() {
+  local pid
+  for pid in "${kaldiron_cups_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  kaldiron_cups_pids=()
+  [ -n "$kaldiron_cups_dir" ] && rm -rf "$kaldiron_cups_dir"
+  kaldiron_cups_dir=""
+  rm -f "$kaldiron_cups_pdf_conf"
+}
+
+# start_one_test_cups <name>: starts the server, leaves its socket in
+# kaldiron_cups_socket.
+start_one_test_cups() {
+  local d="$kaldiron_cups_dir/$1"
+  mkdir -p "$d"/conf/ppd "$d"/spool "$d"/cache "$d"/state "$d"/log "$d"/tmp
+  chmod 755 "$d" "$d"/conf "$d"/cache "$d"/state "$d"/log
+  chmod 710 "$d/spool"
+  chmod 1777 "$d/tmp"
+  cat > "$d/conf/cups-files.conf" <<EOC
+ServerRoot $d/conf
+RequestRoot $d/spool
+CacheDir $d/cache
+StateDir $d/state
+TempDir $d/tmp
+AccessLog $d/log/access_log
+ErrorLog $d/log/error_log
+PageLog $d/log/page_log
+SystemGroup root
+EOC
+  cat > "$d/conf/cupsd.conf" <<EOC
+LogLevel info
+Listen $d/cups.sock
+Browsing No
+WebInterface No
+<Location />
+  Order allow,deny
+  Allow localhost
+</Location>
+<Policy default>
+  JobPrivateAccess all
+  JobPrivateValues none
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOC
+  cupsd -f -c "$d/conf/cupsd.conf" -s "$d/conf/cups-files.conf" </dev/null &
+  kaldiron_cups_pids+=("$!")
+  local i
+  for i in $(seq 100); do
+    CUPS_SERVER="$d/cups.sock" lpstat -r >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  if ! CUPS_SERVER="$d/cups.sock" lpstat -r >/dev/null 2>&1; then
+    echo "cupsd ($1) did not start:" >&2
+    cat "$d/log/error_log" >&2 2>/dev/null || true
+    return 1
+  fi
+  kaldiron_cups_socket="$d/cups.sock"
+}
+
+# add_test_queue <socket> <default: yes|no> <enabled: yes|no>
+add_test_queue() {
+  local model
+  model="$(CUPS_SERVER="$1" lpinfo -m 2>/dev/null | awk '/CUPS-PDF_opt\.ppd/ { print $1; exit }')"
+  if [ -z "$model" ]; then
+    echo "no CUPS-PDF driver among the installed printer drivers" >&2
+    return 1
+  fi
+  CUPS_SERVER="$1" lpadmin -p KaldironPDF -E -v cups-pdf:/kaldiron -m "$model" 2>/dev/null
+  [ "$2" = yes ] && CUPS_SERVER="$1" lpadmin -d KaldironPDF
+  [ "$3" = no ] && CUPS_SERVER="$1" cupsdisable KaldironPDF
+  return 0
+}
+
+start_test_cups() {
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "== not root: no private CUPS server, the tests on a real print queue are skipped"
+    return 0
+  fi
+  kaldiron_cups_dir="$(mktemp -d /tmp/kaldiron-cups.XXXXXX)"
+  chmod 755 "$kaldiron_cups_dir"
+  trap stop_test_cups EXIT
+  mkdir -p "$kaldiron_cups_dir/pdf"
+  chmod 1777 "$kaldiron_cups_dir/pdf"
+  # cups-pdf reads the configuration named after the device URI's instance.
+  printf 'Out %s\nAnonDirName %s\nLabel 0\n' "$kaldiron_cups_dir/pdf" "$kaldiron_cups_dir/pdf" \
+    > "$kaldiron_cups_pdf_conf"
+
+  echo "== private CUPS servers for the printing tests"
+  start_one_test_cups principal
+  export KALDIRON_CUPS_PRINCIPAL="$kaldiron_cups_socket"
+  add_test_queue "$KALDIRON_CUPS_PRINCIPAL" yes yes
+  start_one_test_cups sans_defaut
+  export KALDIRON_CUPS_SANS_DEFAUT="$kaldiron_cups_socket"
+  add_test_queue "$KALDIRON_CUPS_SANS_DEFAUT" no yes
+  start_one_test_cups vide
+  export KALDIRON_CUPS_VIDE="$kaldiron_cups_socket"
+  start_one_test_cups arretee
+  export KALDIRON_CUPS_ARRETEE="$kaldiron_cups_socket"
+  add_test_queue "$KALDIRON_CUPS_ARRETEE" yes no
+  export KALDIRON_CUPS_PDF="$kaldiron_cups_dir/pdf"
+  # A default destination from the environment would hide the servers' own.
+  unset PRINTER LPDEST
+}
