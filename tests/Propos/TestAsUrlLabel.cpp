@@ -117,6 +117,17 @@ TEST_F(AsUrlLabelTest, HoverIsDrawnInTheHoverColour)
     EXPECT_FALSE(contientCouleur(fenetre.grab(lien->geometry()).toImage(), Survol));
 }
 
+TEST_F(AsUrlLabelTest, HiddenWhileHoveredItIsShownNormallyNextTime)
+{
+    fenetre.show();
+    entrer();
+    ASSERT_TRUE(lien->survole());
+    fenetre.hide();
+    EXPECT_FALSE(lien->survole());
+    EXPECT_EQ(couleurTexte(), QColor(Qt::white));
+    EXPECT_FALSE(lien->font().underline());
+}
+
 TEST_F(AsUrlLabelTest, HandCursorAtAllTimes)
 {
     EXPECT_EQ(lien->cursor().shape(), Qt::PointingHandCursor);

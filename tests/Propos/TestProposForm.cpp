@@ -402,15 +402,31 @@ TEST_F(ProposFormTest, TheFadeOnScreenMixesBothTextsOverWhatLiesBeneath)
 // Grabs for a person to look at, in the test's build directory.
 TEST_F(ProposFormTest, GrabsTheWindowMidFadeAndFullyFaded)
 {
+    const QRect boiteFader = form.TextFader1->geometry();
+    const QRect auDessus(0, 0, 401, boiteFader.top());
+    const auto sauver = [](const QImage &image, const char *nom) {
+        EXPECT_TRUE(image.save(QDir::current().filePath(QString::fromLatin1(nom)))) << nom;
+    };
+
     declencher(25 + 12);
-    const QImage fondu = form.grab().toImage();
-    EXPECT_TRUE(fondu.save(QDir::current().filePath(QStringLiteral("propos_fondu.png"))));
+    sauver(form.grab().toImage(), "propos_fondu.png");
+    const QImage fonduFader = form.grab(boiteFader).toImage();
+    const QImage fonduDessus = form.grab(auDessus).toImage();
+
     declencher(13);
     const QImage plein = form.grab().toImage();
-    EXPECT_TRUE(plein.save(QDir::current().filePath(QStringLiteral("propos_plein.png"))));
-    EXPECT_EQ(plein.size(), QSize(401, 236));
-    EXPECT_NE(fondu.copy(form.TextFader1->geometry()), plein.copy(form.TextFader1->geometry()));
-    EXPECT_EQ(fondu.copy(0, 0, 401, 150), plein.copy(0, 0, 401, 150)) << "only the fader changes";
+    sauver(plein, "propos_plein.png");
+    EXPECT_EQ(plein.size(), QSize(401, 236) * plein.devicePixelRatio());
+    EXPECT_NE(fonduFader, form.grab(boiteFader).toImage());
+    EXPECT_EQ(fonduDessus, form.grab(auDessus).toImage()) << "only the fader changes";
+
+    const QImage lienNormal = form.grab(form.AsUrlLabel3->geometry()).toImage();
+    for (TAsUrlLabel *lien : {form.AsUrlLabel2, form.AsUrlLabel3}) {
+        QEnterEvent entree(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
+        QCoreApplication::sendEvent(lien, &entree);
+    }
+    sauver(form.grab().toImage(), "propos_survol.png");
+    EXPECT_NE(form.grab(form.AsUrlLabel3->geometry()).toImage(), lienNormal);
 }
 
 } // namespace

@@ -87,6 +87,19 @@ void TAsUrlLabel::leaveEvent(QEvent *event)
     QLabel::leaveEvent(event);
 }
 
+// Hidden with the mouse over it (its window closed by a right-click on it),
+// it gets no leave: it takes its normal style back so that it is shown
+// normally next time.
+void TAsUrlLabel::hideEvent(QHideEvent *event)
+{
+    m_gauchePresse = false;
+    if (m_survole) {
+        m_survole = false;
+        appliquerStyle();
+    }
+    QLabel::hideEvent(event);
+}
+
 void TAsUrlLabel::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
