@@ -1,5 +1,6 @@
 #include "Icones.h"
 
+#include "Chemins.h"
 #include "LettresEnRelief.h"
 
 #include <QLinearGradient>
@@ -88,13 +89,11 @@ void TIcones::sphere(QPainter &painter, const QColor &teinte)
     rebond.setColorAt(0.0, clair);
     clair.setAlpha(0);
     rebond.setColorAt(1.0, clair);
-    painter.save();
-    QPainterPath disque;
+    QPainterPath disque, tache;
     disque.addEllipse(centre, rayon, rayon);
-    painter.setClipPath(disque, Qt::IntersectClip);
+    tache.addEllipse(centre + QPointF(0, 14), 14, 9);
     painter.setBrush(rebond);
-    painter.drawEllipse(centre + QPointF(0, 14), 14, 9);
-    painter.restore();
+    painter.drawPath(Chemins::intersection(tache, disque));
 
     // Rim.
     painter.setBrush(Qt::NoBrush);
@@ -202,7 +201,7 @@ void TIcones::aPropos(QPainter &painter)
     buste.closeSubpath();
     QPainterPath disque;
     disque.addEllipse(centre, rayon - 1.0, rayon - 1.0);
-    plein.addPath(buste.intersected(disque));
+    plein.addPath(Chemins::intersection(buste, disque));
     plein.setFillRule(Qt::WindingFill);
     symbole(painter, {}, 0, plein);
     reflet(painter);
@@ -248,14 +247,14 @@ void TIcones::application(QPainter &painter)
     TLettresEnRelief::peindre(painter, QRectF(60, 50, 144, 156), QStringLiteral("K"), TLettresEnRelief::rose());
 
     // Gloss over the top of the tile.
-    QPainterPath haut;
-    haut.addRoundedRect(tuile, 48, 48);
-    painter.setClipPath(haut, Qt::IntersectClip);
+    QPainterPath carre, arrondi;
+    carre.addRoundedRect(tuile, 48, 48);
+    arrondi.addEllipse(QRectF(-40, -150, 336, 270));
     QLinearGradient reflet(tuile.topLeft(), QPointF(tuile.left(), 120));
     reflet.setColorAt(0.0, QColor(255, 255, 255, 70));
     reflet.setColorAt(1.0, QColor(255, 255, 255, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(reflet);
-    painter.drawEllipse(QRectF(-40, -150, 336, 270));
+    painter.drawPath(Chemins::intersection(arrondi, carre));
     painter.restore();
 }

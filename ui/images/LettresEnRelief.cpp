@@ -1,10 +1,13 @@
 #include "LettresEnRelief.h"
 
+#include "Chemins.h"
 #include "Polices.h"
 
 #include <QFont>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 
@@ -90,24 +93,35 @@ void TLettresEnRelief::peindre(QPainter &painter, const QRectF &cadre, const QSt
     painter.drawPath(lettres);
 
     // Bevel inside the edges: light along the top-left edges, shade along the
-    // bottom-right ones.
-    painter.setClipPath(lettres, Qt::IntersectClip);
-    painter.setBrush(Qt::NoBrush);
+    // bottom-right ones: the outline shifted towards the inside, stroked and
+    // cut to the letters.
     const qreal biseau = std::max<qreal>(0.6, profondeur * 0.45);
-    QPen lumiere(teintes.lumiere, biseau * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(lumiere);
-    painter.drawPath(lettres.translated(biseau, biseau));
-    QPen ombre(teintes.ombreBiseau, biseau * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(ombre);
-    painter.drawPath(lettres.translated(-biseau, -biseau));
+    const bool sansDecoupe = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG;
+    const auto liseret = [&](const QPointF &decalage, const QColor &couleur) {
+        QPainterPathStroker plume;
+        plume.setWidth(biseau * 2);
+        plume.setCapStyle(Qt::RoundCap);
+        plume.setJoinStyle(Qt::RoundJoin);
+        const QPainterPath trait = plume.createStroke(lettres.translated(decalage));
+        painter.setBrush(couleur);
+        if (sansDecoupe) {
+            painter.drawPath(Chemins::intersection(trait, lettres));
+        } else {
+            painter.save();
+            painter.setClipPath(lettres, Qt::IntersectClip);
+            painter.drawPath(trait);
+            painter.restore();
+        }
+    };
+    liseret(QPointF(biseau, biseau), teintes.lumiere);
+    liseret(QPointF(-biseau, -biseau), teintes.ombreBiseau);
 
     // A gloss over the upper half of the face.
     QLinearGradient reflet(b.topLeft(), QPointF(b.left(), b.center().y()));
     reflet.setColorAt(0.0, QColor(255, 255, 255, teintes.reflet));
     reflet.setColorAt(1.0, QColor(255, 255, 255, 0));
-    painter.setPen(Qt::NoPen);
     painter.setBrush(reflet);
-    painter.drawRect(QRectF(b.left(), b.top(), b.width(), b.height() / 2));
+    painter.drawPath(lettres);
 
     painter.restore();
 }
