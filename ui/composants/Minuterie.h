@@ -3,9 +3,9 @@
 #include <functional>
 
 // The time source of a component that acts on its own at intervals. The
-// component arms it for the next interval and is called back once when the
-// interval has run out; arming again replaces the pending interval. Tests
-// hand in a timer they trigger themselves.
+// component arms it with the interval until its next step and is called back
+// when that interval has run out; it arms it again on every step, with the
+// same interval or another one. Tests hand in a timer they trigger themselves.
 class TMinuterie
 {
 public:

@@ -2,7 +2,7 @@
 
 TMinuterieQt::TMinuterieQt()
 {
-    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, [this] {
         if (echeance)
             echeance();
@@ -11,6 +11,8 @@ TMinuterieQt::TMinuterieQt()
 
 void TMinuterieQt::armer(int millisecondes)
 {
+    if (m_timer.isActive() && m_timer.interval() == millisecondes)
+        return;
     m_timer.start(millisecondes);
 }
 

@@ -4,7 +4,10 @@
 
 #include <QTimer>
 
-// The real timer: a single-shot QTimer on the user-interface thread.
+// The real timer: a periodic QTimer on the user-interface thread. Arming it
+// again with the interval it already runs keeps its rhythm, so steps of one
+// interval do not drift by the time spent handling each; another interval
+// restarts it.
 class TMinuterieQt : public TMinuterie
 {
 public:
