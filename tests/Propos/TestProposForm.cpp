@@ -309,6 +309,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasClicDroit{"Image1_entete", QPoint(200, 30), [](TProposForm &f) -> QWidget * { return f.Image1; }}),
     [](const ::testing::TestParamInfo<CasClicDroit> &info) { return std::string(info.param.nom); });
 
+// Without a frame or a button, the keyboard gets out of it as out of any dialog.
+TEST_F(ProposFormTest, EscapeClosesTheWindowToo)
+{
+    bool fermee = false;
+    const int resultat = pendantLAffichage([&] {
+        QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+        fermee = !form.isVisible();
+        return fermee;
+    });
+    EXPECT_TRUE(fermee);
+    EXPECT_EQ(resultat, QDialog::Rejected);
+}
+
 TEST_F(ProposFormTest, ALeftClickDoesNothingOutsideTheLinks)
 {
     RecepteurUrl bureau;
