@@ -1,0 +1,234 @@
+// The print run of the report on its PDF path: the data hook and the chart
+// copy with print colours, one band on one page, what the page shows for the
+// awkward entries, and a request made while a run is under way.
+
+#include "BoitesScriptees.h"
+#include "Chart.h"
+#include "PdfLu.h"
+#include "QRChart.h"
+#include "QRLabel.h"
+#include "QuickReportImage.h"
+#include "RapportDeTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTimer>
+
+#include <memory>
+
+using namespace RapportDeTest;
+
+namespace {
+
+const QColor panneauEcran(77, 77, 57);
+
+class Execution : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const double valeurs[5] = {54.1666666666667, 48.75, 51.3, 47.0833333333333, 47.4502283105023};
+        chart1 = graphiquePrincipal(valeurs);
+        rapport = std::make_unique<TQuickReportImage>(boites);
+        rapport->setChartSource(chart1.get());
+        remplir(*rapport, {"DUPONT", "Marie", "12/03/1950", "20/12/2026", "Féminin", "Blanche", "65", "12",
+                           "54,1666666666667", "48,75", "51,3", "47,0833333333333", "47,4502283105023"});
+    }
+
+    QString imprimer(const QString &nom)
+    {
+        const QString chemin = sortie(nom);
+        QFile::remove(chemin);
+        EXPECT_TRUE(rapport->imprimerPdf(chemin)) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+        return chemin;
+    }
+
+    BoitesScriptees boites;
+    std::unique_ptr<TChart> chart1;
+    std::unique_ptr<TQuickReportImage> rapport;
+};
+
+TEST_F(Execution, LeCrochetEstAppeleDeuxFoisAutourDUneSeuleBande)
+{
+    QVector<bool> appels;
+    QVector<QColor> panneauxPendantLaCopie;
+    rapport->OnNeedData = [&](TQuickRep *Sender, bool &MoreData) {
+        EXPECT_EQ(Sender, rapport.get());
+        appels << MoreData;
+        rapport->QuickRepNeedData(Sender, MoreData);
+        panneauxPendantLaCopie << rapport->QRChart1->Chart()->panelColor();
+    };
+    imprimer(QStringLiteral("execution-crochet.pdf"));
+    EXPECT_EQ(appels, (QVector<bool>{true, false}));
+    EXPECT_EQ(rapport->pagesImprimees(), 1);
+    EXPECT_EQ(panneauxPendantLaCopie, (QVector<QColor>{Qt::white, Qt::white}));
+}
+
+TEST_F(Execution, LaCopiePrendLesCouleursDImpressionEtLEcranGardeLesSiennes)
+{
+    imprimer(QStringLiteral("execution-couleurs.pdf"));
+    const TChart *copie = rapport->QRChart1->Chart();
+    EXPECT_EQ(copie->panelColor(), QColor(Qt::white));
+    EXPECT_EQ(copie->bottomAxisLabelColor(), QColor(Qt::black));
+    EXPECT_EQ(chart1->panelColor(), panneauEcran);
+    EXPECT_EQ(chart1->bottomAxisLabelColor(), QColor(Qt::white));
+
+    // Every other chart-level setting is the main chart's.
+    TChartSettings attendus = chart1->settings();
+    attendus.panelColor = Qt::white;
+    attendus.bottomAxis.labelsColor = Qt::black;
+    EXPECT_TRUE(copie->settings() == attendus);
+}
+
+TEST_F(Execution, LaCopieRemplaceLesSeriesSansJamaisLesAccumuler)
+{
+    // A series already in the report chart (as at design time) is disposed of.
+    rapport->QRChart1->Chart()->addSeries(std::make_unique<TBarSeries>());
+    rapport->QRChart1->Chart()->addSeries(std::make_unique<TBarSeries>());
+    for (int run = 0; run < 2; ++run) {
+        imprimer(QStringLiteral("execution-series.pdf"));
+        const TChart *copie = rapport->QRChart1->Chart();
+        ASSERT_EQ(copie->seriesCount(), chart1->seriesCount()) << "run " << run;
+        for (int i = 0; i < chart1->seriesCount(); ++i) {
+            EXPECT_NE(copie->series(i), chart1->series(i));
+            EXPECT_EQ(copie->series(i)->points(), chart1->series(i)->points());
+            EXPECT_TRUE(copie->series(i)->settings() == chart1->series(i)->settings());
+            EXPECT_EQ(copie->series(i)->chart(), copie);
+        }
+    }
+    EXPECT_EQ(chart1->seriesCount(), 1);
+    EXPECT_EQ(chart1->series(0)->Count(), 5);
+}
+
+TEST_F(Execution, DeuxImpressionsDeSuiteDonnentLaMemePage)
+{
+    const QImage premiere = TPdfLu::image(imprimer(QStringLiteral("execution-premiere.pdf")));
+    const QImage seconde = TPdfLu::image(imprimer(QStringLiteral("execution-seconde.pdf")));
+    ASSERT_FALSE(premiere.isNull());
+    EXPECT_EQ(premiere.size(), seconde.size());
+    EXPECT_TRUE(premiere == seconde);
+    EXPECT_EQ(rapport->QRChart1->Chart()->seriesCount(), chart1->seriesCount());
+}
+
+TEST_F(Execution, ApresNouveauLesResultatsSontVidesEtLesBarresANul)
+{
+    const double zeros[5] = {0, 0, 0, 0, 0};
+    chart1 = graphiquePrincipal(zeros);
+    rapport->setChartSource(chart1.get());
+    remplir(*rapport, {"", "", "  /  /    ", "20/12/2026", "Masculin", "Blanche", "1", "1", "", "", "", "", ""});
+    const TPdfLu pdf(imprimer(QStringLiteral("execution-nouveau.pdf")));
+    ASSERT_TRUE(pdf.valide()) << pdf.erreur().toStdString();
+
+    for (const char *nom : {"QRLabel8", "QRLabel10", "QRLabel12", "QRLabel18", "QRLabel6"}) {
+        const TBoiteTexte &b = boite(nom);
+        const QRectF zone(margeGauche + b.gauche - 20, margeHaut + b.haut, b.largeur + 20, b.hauteur);
+        for (const TMotLu &m : pdf.mots())
+            EXPECT_FALSE(zone.contains(m.boite.center())) << nom << " prints " << m.texte.toStdString();
+    }
+    for (const char *nom : {"QRLabel35", "QRLabel29", "QRLabel30", "QRLabel31", "QRLabel28"}) {
+        const TBoiteTexte &b = boite(nom);
+        const QVector<TMotLu> unite = pdf.chercherLigne(QStringLiteral("ml/min"), margeHaut + b.haut, 0.5);
+        ASSERT_EQ(unite.size(), 1) << nom;
+        EXPECT_NEAR(unite.first().boite.right(), margeGauche + b.gauche + b.largeur, 0.5) << nom;
+    }
+    // The chart shows five marks of 0, one per bar, inside its box.
+    const QRectF graphique(margeGauche + 35.72, margeHaut + 81.23, 131.50, 99.75);
+    int zerosMarques = 0;
+    for (const TMotLu &m : pdf.mots())
+        zerosMarques += graphique.contains(m.boite.center()) && m.texte == QLatin1String("0");
+    EXPECT_EQ(zerosMarques, 5);
+    for (const char *etiquette : {"BJORNSSON", "COCKCROFT", "GATES", "JELLIFFE"}) {
+        bool trouvee = false;
+        for (const TMotLu &m : pdf.mots())
+            trouvee |= graphique.contains(m.boite.center()) && m.texte == QLatin1String(etiquette);
+        EXPECT_TRUE(trouvee) << etiquette;
+    }
+}
+
+TEST_F(Execution, UneDateDeNaissanceVideImprimeSesSeparateursAlignesADroiteAvecLesBlancs)
+{
+    rapport->QRLabel4->setText(QStringLiteral("  /  /    "));
+    const TPdfLu pdf(imprimer(QStringLiteral("execution-date-vide.pdf")));
+    ASSERT_TRUE(pdf.valide()) << pdf.erreur().toStdString();
+    const TBoiteTexte &b = boite("QRLabel4");
+    const QFont f = police(b);
+    const double droite = margeGauche + b.gauche + b.largeur;
+    const QVector<TMotLu> barres = pdf.chercherLigne(QStringLiteral("/ /"), margeHaut + b.haut, 0.5);
+    ASSERT_EQ(barres.size(), 2) << pdf.texte().toStdString();
+    // "  /  /    " ends in four blanks, and "/" follows two blanks.
+    EXPECT_NEAR(barres.at(1).boite.right(), droite - largeurMm(f, QStringLiteral("    ")), 0.5);
+    EXPECT_NEAR(barres.at(0).boite.left(), droite - largeurMm(f, QStringLiteral("/  /    ")), 0.5);
+    EXPECT_NEAR(barres.at(1).boite.left(), droite - largeurMm(f, QStringLiteral("/    ")), 0.5);
+}
+
+TEST_F(Execution, UnNomTropLargeNImprimeQueSaPremiereLigneCoupeeEntreDeuxMots)
+{
+    const TBoiteTexte &b = boite("QRLabel2");
+    const QFont f = police(b);
+    const QString nom = QStringLiteral("MARTIN DE LA ROCHEFOUCAULD");
+    const QString premiereLigne = QStringLiteral("MARTIN DE LA");
+    // The case holds only if the name overflows the box and its first line fits.
+    ASSERT_GT(largeurMm(f, nom), b.largeur);
+    ASSERT_LE(largeurMm(f, premiereLigne), b.largeur);
+    rapport->QRLabel2->setText(nom);
+
+    const TPdfLu pdf(imprimer(QStringLiteral("execution-nom-long.pdf")));
+    ASSERT_TRUE(pdf.valide()) << pdf.erreur().toStdString();
+    const QVector<TMotLu> ligne = pdf.chercherLigne(premiereLigne, margeHaut + b.haut, 0.5);
+    ASSERT_EQ(ligne.size(), 3) << pdf.texte().toStdString();
+    EXPECT_NEAR(ligne.last().boite.right(), margeGauche + b.gauche + b.largeur, 0.5);
+    EXPECT_GE(ligne.first().boite.left(), margeGauche + b.gauche - 0.5);
+    for (const TMotLu &m : pdf.mots())
+        EXPECT_NE(m.texte, QLatin1String("ROCHEFOUCAULD"));
+}
+
+TEST_F(Execution, UneDemandePendantUnRunNEnLancePasUnAutreEtNeLArretePas)
+{
+    const QString autre = sortie(QStringLiteral("execution-seconde-demande.pdf"));
+    QFile::remove(autre);
+    int appelsDuCrochet = 0;
+    bool enCoursPendantLaDemande = false;
+    bool secondeLancee = true;
+    bool demandeFaite = false;
+    rapport->OnNeedData = [&](TQuickRep *Sender, bool &MoreData) {
+        ++appelsDuCrochet;
+        rapport->QuickRepNeedData(Sender, MoreData);
+    };
+    // The request arrives as an event, handled while the run processes the
+    // pending events between its steps.
+    QTimer::singleShot(0, [&] {
+        demandeFaite = true;
+        enCoursPendantLaDemande = rapport->enCours();
+        secondeLancee = rapport->imprimerPdf(autre);
+        rapport->Print();
+    });
+    const TPdfLu pdf(imprimer(QStringLiteral("execution-premiere-demande.pdf")));
+    ASSERT_TRUE(demandeFaite);
+    EXPECT_TRUE(enCoursPendantLaDemande);
+    EXPECT_FALSE(secondeLancee);
+    EXPECT_FALSE(QFile::exists(autre));
+    EXPECT_EQ(appelsDuCrochet, 2);
+    EXPECT_FALSE(rapport->enCours());
+    EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(pdf.valide()) << pdf.erreur().toStdString();
+    EXPECT_EQ(pdf.pages(), 1);
+    EXPECT_TRUE(pdf.texte().contains(QStringLiteral("Calcul de la clairance de la créatinine")));
+}
+
+TEST_F(Execution, UnFichierImpossibleAEcrireFinitDansLaBoiteDErreur)
+{
+    const QString chemin = QStringLiteral("/nonexistent-kaldiron/fiche.pdf");
+    EXPECT_FALSE(rapport->imprimerPdf(chemin));
+    EXPECT_EQ(boites.erreurs, QStringList{TQuickRep::messageRefus(chemin)});
+    EXPECT_TRUE(boites.erreurs.value(0).endsWith(QStringLiteral("la fiche n'a pas été imprimée")));
+    EXPECT_FALSE(rapport->enCours());
+    EXPECT_EQ(chart1->panelColor(), panneauEcran);
+    EXPECT_EQ(chart1->bottomAxisLabelColor(), QColor(Qt::white));
+    // The report still prints afterwards.
+    boites.erreurs.clear();
+    imprimer(QStringLiteral("execution-apres-echec.pdf"));
+    EXPECT_TRUE(boites.erreurs.isEmpty());
+}
+
+} // namespace
