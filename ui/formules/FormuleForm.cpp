@@ -1,0 +1,187 @@
+#include "FormuleForm.h"
+
+#include "GradPan.h"
+#include "ImagePeinte.h"
+#include "OHSymbLabel.h"
+#include "Polices.h"
+
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+
+const QColor CouleurFenetre(140, 132, 104);
+const QColor CouleurBandeau(176, 88, 95);
+
+const QRgb Blanc = qRgb(255, 255, 255);
+const QRgb JaunePale = qRgb(255, 248, 179);
+const QRgb VertGris = qRgb(177, 202, 147);
+const QRgb BrunFonce = qRgb(77, 77, 57);
+const QRgb Orange = qRgb(255, 209, 87);
+
+const Qt::Alignment GaucheHaut = Qt::AlignLeft | Qt::AlignTop;
+const Qt::Alignment GaucheCentre = Qt::AlignLeft | Qt::AlignVCenter;
+const Qt::Alignment DroiteHaut = Qt::AlignRight | Qt::AlignTop;
+const Qt::Alignment DroiteCentre = Qt::AlignRight | Qt::AlignVCenter;
+
+// One label of the sheet. Exactly one of the two members is set: a plain
+// label or a symbol label. Fonts are Arial, by character height in pixels.
+struct TLigneLabel
+{
+    const char *nom;
+    QLabel *TFormuleForm::*label;
+    TOHSymbLabel *TFormuleForm::*symbole;
+    int gauche, haut, largeur, hauteur;
+    int pixels;
+    bool gras;
+    QRgb couleur;
+    Qt::Alignment place;
+    bool tailleDuTexte; // sized to its text, keeping its right edge
+    const char *caption; // UTF-8
+};
+
+using F = TFormuleForm;
+
+// In stacking order, bottom first.
+const TLigneLabel lignes[] = {
+    {"Label5", &F::Label5, nullptr, 23, 100, 394, 22, 21, false, JaunePale, GaucheHaut, false,
+     "Calcul de la clairance de la créatinine"},
+    {"Label20", &F::Label20, nullptr, 26, 135, 175, 20, 11, true, Blanc, GaucheCentre, false,
+     "Formule de BJORNSSON"},
+    {"Label6", &F::Label6, nullptr, 24, 152, 545, 19, 16, true, Blanc, GaucheCentre, false,
+     "Clairance Hommes = 27 - ( 0,173 x Age ) x Poids x 0,07 / Créatinine"},
+    {"Label15", &F::Label15, nullptr, 24, 168, 545, 19, 16, true, Blanc, GaucheCentre, false,
+     "Clairance Femmes = 25 - ( 0,175 x Age ) x Poids x 0,07 / Créatinine"},
+    {"Label1", &F::Label1, nullptr, 26, 191, 223, 20, 11, true, Blanc, GaucheCentre, false,
+     "Formule de COCKCROFT et GAULT"},
+    {"Label17", &F::Label17, nullptr, 24, 208, 465, 19, 16, true, Blanc, GaucheCentre, false,
+     "Clairance Hommes = Poids x ( 140 - Age ) / 7,2 x Créatinine"},
+    {"Label7", &F::Label7, nullptr, 24, 224, 505, 19, 16, true, Blanc, GaucheCentre, false,
+     "Clairance Femmes = 0,85 x Poids x ( 140 - Age ) / 7,2 x Créatinine"},
+    {"Label2", &F::Label2, nullptr, 26, 247, 183, 20, 11, true, Blanc, GaucheCentre, false,
+     "Formule de GATES"},
+    {"OHSymbLabel4", nullptr, &F::OHSymbLabel4, 24, 264, 649, 27, 16, true, Blanc, GaucheCentre, false,
+     "$Clairance Hommes = 89,4 x Créatinine $>- 1,2 $x ( 55 - Age ) x ( 0,447 x Créatinine $>- 1,1 $)"},
+    {"OHSymbLabel1", nullptr, &F::OHSymbLabel1, 24, 280, 593, 27, 16, true, Blanc, GaucheCentre, false,
+     "$Clairance Femmes = 60 x Créatinine $>- 1,1 $x ( 56 - Age ) x ( 0,3 x Créatinine $>- 1,1 $)"},
+    {"Label3", &F::Label3, nullptr, 26, 303, 183, 20, 11, true, Blanc, GaucheCentre, false,
+     "Formule de JELLIFFE 2"},
+    {"Label11", &F::Label11, nullptr, 548, 308, 149, 22, 19, false, JaunePale, DroiteHaut, true,
+     "Unités de mesure"},
+    {"Label8", &F::Label8, nullptr, 24, 320, 353, 19, 16, true, Blanc, GaucheCentre, false,
+     "Clairance Hommes = ( 100 / Créatinine ) - 12"},
+    {"Label9", &F::Label9, nullptr, 486, 328, 211, 22, 16, true, VertGris, DroiteCentre, false,
+     "Age : ans"},
+    {"Label10", &F::Label10, nullptr, 24, 336, 321, 19, 16, true, Blanc, GaucheCentre, false,
+     "Clairance Femmes = ( 80 / Créatinine ) - 7"},
+    {"Label13", &F::Label13, nullptr, 486, 347, 211, 22, 16, true, VertGris, DroiteCentre, false,
+     "Poids : kg"},
+    {"Label4", &F::Label4, nullptr, 26, 359, 183, 20, 11, true, Blanc, GaucheCentre, false,
+     "Formule de LEVEY MDRD 2"},
+    {"Label14", &F::Label14, nullptr, 486, 365, 211, 22, 16, true, VertGris, DroiteCentre, false,
+     "Créatinine : mg/l ou mg/dl"},
+    {"OHSymbLabel2", nullptr, &F::OHSymbLabel2, 24, 376, 465, 27, 16, true, Blanc, GaucheCentre, false,
+     "$Clairance Hommes = 186,3 x Créatinine $>- 1,154 $x Age $>- 0,203"},
+    {"Label12", &F::Label12, nullptr, 486, 384, 211, 22, 16, true, VertGris, DroiteCentre, false,
+     "Clairance : ml/min"},
+    {"OHSymbLabel3", nullptr, &F::OHSymbLabel3, 24, 392, 505, 27, 16, true, Blanc, GaucheCentre, false,
+     "$Clairance Femmes = 0,742 x 186,3 x Créatinine $>- 1,154 $x Age $>- 0,203"},
+    {"OHSymbLabel7", nullptr, &F::OHSymbLabel7, 24, 410, 441, 25, 16, true, BrunFonce, GaucheCentre, false,
+     "Clairance Noirs = Clairance Hommes ou Femmes x 1,210 "},
+    {"Label16", &F::Label16, nullptr, 23, 436, 642, 22, 19, false, Orange, GaucheHaut, false,
+     "La clairance de la créatinine est de 100 à 140 ml/min chez l' adulte"},
+};
+
+// The extra fonts of the five symbol labels.
+void poserPolicesSymboles(TOHSymbLabel *label)
+{
+    label->setSmallFont(Polices::arial(12, true), QColor(255, 255, 128));
+    label->setStrongFont(Polices::arial(19, true), Qt::black);
+    label->setSymbolFont(Polices::symbol(19, true), Qt::blue);
+}
+
+} // namespace
+
+TFormuleForm::TFormuleForm(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("FormuleForm"));
+    setFixedSize(722, 490);
+    setAutoFillBackground(true);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, CouleurFenetre);
+    setPalette(fond);
+
+    GradPan1 = new TGradPan(this);
+    GradPan1->setObjectName(QStringLiteral("GradPan1"));
+    GradPan1->setCouleur(CouleurBandeau);
+    GradPan1->setGeometry(0, 0, 722, 85);
+    Image1 = new TImagePeinte(TImage::EnteteFormules, GradPan1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->move(177, 10);
+
+    Image2 = new TImagePeinte(TImage::FondFormules, this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->move(201, 130);
+
+    for (const TLigneLabel &ligne : lignes) {
+        QLabel *label = nullptr;
+        if (ligne.symbole) {
+            auto *symbole = new TOHSymbLabel(this);
+            symbole->setAutoSize(false);
+            symbole->setTransparent(true);
+            poserPolicesSymboles(symbole);
+            this->*ligne.symbole = symbole;
+            label = symbole;
+        } else {
+            label = new QLabel(this);
+            label->setTextFormat(Qt::PlainText);
+            this->*ligne.label = label;
+        }
+        label->setObjectName(QString::fromLatin1(ligne.nom));
+        label->setFont(Polices::arial(ligne.pixels, ligne.gras));
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, QColor(ligne.couleur));
+        label->setPalette(p);
+        label->setAlignment(ligne.place);
+        label->setGeometry(ligne.gauche, ligne.haut, ligne.largeur, ligne.hauteur);
+        if (ligne.symbole)
+            static_cast<TOHSymbLabel *>(label)->setText(QString::fromUtf8(ligne.caption));
+        else
+            label->setText(QString::fromUtf8(ligne.caption));
+
+        if (ligne.tailleDuTexte) {
+            // As the plain label sizes itself: the text's width and line
+            // height, the right edge kept.
+            const QFontMetrics m(label->font(), label);
+            const QSize taille(m.horizontalAdvance(label->text()), m.height());
+            const int droite = ligne.gauche + ligne.largeur;
+            label->setGeometry(droite - taille.width(), ligne.haut, taille.width(), taille.height());
+        }
+    }
+}
+
+int TFormuleForm::ShowModal()
+{
+    if (QScreen *ecran = QGuiApplication::primaryScreen()) {
+        const QRect zone = ecran->geometry();
+        move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
+    }
+    return exec();
+}
+
+void TFormuleForm::PopupMenu1Popup()
+{
+    reject();
+}
+
+// Right-clicks anywhere on the sheet end here: no label, picture or band has
+// a menu of its own.
+void TFormuleForm::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    PopupMenu1Popup();
+}
