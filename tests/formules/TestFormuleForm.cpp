@@ -323,6 +323,19 @@ TEST_F(Feuille, DemandeDeMenuAuClavierSurUnLabelFermeAussi)
     });
 }
 
+// Like the About window, the sheet is a dialog that Escape closes too: a
+// keyboard user is not left without a way out.
+TEST_F(Feuille, EchapFermeAussi)
+{
+    const int resultat = ouvrir([&] {
+        QTest::keyClick(feuille, Qt::Key_Return);
+        EXPECT_TRUE(feuille->isVisible());
+        QTest::keyClick(feuille, Qt::Key_Escape);
+        EXPECT_FALSE(feuille->isVisible());
+    });
+    EXPECT_EQ(resultat, int(QDialog::Rejected));
+}
+
 // Pixel classes on the sheet: the formula text is white, the exponents light
 // yellow (255, 255, 128); the sheet and its pictures have neither.
 bool blanche(QRgb c)
