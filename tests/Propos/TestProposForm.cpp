@@ -217,6 +217,8 @@ TEST_F(ProposFormTest, PicturesFaderAndHeaderBandHaveTheirPlaces)
 {
     EXPECT_EQ(form.Image2->image(), TImage::EmblemePropos);
     EXPECT_EQ(form.Image2->geometry(), QRect(148, 72, 105, 105));
+    EXPECT_EQ(TImages::taille(TImage::EmblemePropos), QSize(105, 105)) << "the emblem at its natural size";
+    EXPECT_TRUE(TImages::opaque(TImage::EmblemePropos));
     EXPECT_EQ(form.GradPan1->geometry(), QRect(-6, 0, 414, 64));
     EXPECT_EQ(form.GradPan1->couleur(), QColor(176, 88, 95));
     EXPECT_EQ(form.Image1->image(), TImage::EntetePropos);
