@@ -401,6 +401,37 @@ TEST_F(Dessin, SansCouleurForceeAucunPixelHorsDesRuns)
     EXPECT_EQ(vues, std::set<QRgb>{QColor(0, 0, 64).rgb()});
 }
 
+TEST_F(Dessin, DollarsSuperflusDessinentLesMemesRuns)
+{
+    const QImage reference = grab();
+    for (const char *caption : {"$HM$>H", "HM$>H$", "HM$$>H", "$$HM$$$>H$$"}) {
+        SCOPED_TRACE(caption);
+        label->setText(QString::fromLatin1(caption));
+        EXPECT_EQ(grab(), reference);
+    }
+}
+
+TEST_F(Dessin, RenderMarkupRendLaBoitePlacee)
+{
+    QImage image(label->size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    TRectMarkup rect{0, 0, label->width(), label->height()};
+    label->RenderMarkup(painter, rect, label->alignment(), label->text());
+    painter.end();
+    EXPECT_EQ(rect, label->MarkupBox(label->text(), {0, 0, label->width(), label->height()}, label->alignment()));
+    EXPECT_EQ(rect.B, label->height());
+    EXPECT_EQ(rect.largeur(), label->MeasureMarkup(label->text()).width());
+    // Drawn inside that box only.
+    const Etendue texte = etendue(image, Qt::blue);
+    ASSERT_FALSE(texte.vide());
+    EXPECT_GE(texte.minX, rect.L);
+    EXPECT_LT(texte.maxX, rect.R);
+    EXPECT_GE(texte.minY, rect.T);
+    EXPECT_LT(texte.maxY, rect.B);
+}
+
 TEST_F(Dessin, RunTropLargeCoupeAuBordDuLabel)
 {
     label->setGeometry(0, 0, 30, 40);
