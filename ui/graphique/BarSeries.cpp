@@ -8,9 +8,15 @@
 std::unique_ptr<TBarSeries> TBarSeries::clone() const
 {
     auto copy = std::make_unique<TBarSeries>();
-    copy->m_settings = m_settings;
-    copy->m_points = m_points;
+    copyInto(*copy);
     return copy;
+}
+
+void TBarSeries::copyInto(TBarSeries &copy) const
+{
+    copy.m_settings = m_settings;
+    copy.m_points = m_points;
+    copy.changed();
 }
 
 void TBarSeries::Clear()

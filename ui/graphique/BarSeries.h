@@ -33,11 +33,11 @@ public:
     TBarSeries() = default;
     TBarSeries(const TBarSeries &) = delete;
     TBarSeries &operator=(const TBarSeries &) = delete;
-    ~TBarSeries() = default;
+    virtual ~TBarSeries() = default;
 
     // A new series of the same kind, with all the settings and a copy of the
     // points, owned by no chart.
-    std::unique_ptr<TBarSeries> clone() const;
+    virtual std::unique_ptr<TBarSeries> clone() const;
 
     // Points.
     void Clear();
@@ -96,6 +96,10 @@ public:
 
     // The chart that shows the series, if any.
     TChart *chart() const { return m_chart; }
+
+protected:
+    // Gives `copy` the settings and points of this series.
+    void copyInto(TBarSeries &copy) const;
 
 private:
     friend class TChart;

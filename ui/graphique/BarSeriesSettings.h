@@ -26,7 +26,7 @@ struct TSeriesMarks
     bool frameVisible = true;
     QColor frameColor = Qt::black;
     int arrowLength = 8; // pixels
-    QColor arrowColor = Qt::white;
+    QColor arrowColor; // invalid: white on a dark panel, black on a light one
 
     bool operator==(const TSeriesMarks &o) const
     {

@@ -47,10 +47,16 @@ QColor darker(const QColor &c, double share)
                             float(c.blueF() * (1.0 - share)), c.alphaF());
 }
 
-QPen cosmetic(const QColor &color, Qt::PenStyle style = Qt::SolidLine, double width = 1.0)
+// White on a dark panel, black on a light one.
+QColor contrasting(const QColor &panel)
 {
-    QPen pen(color, width, style, Qt::FlatCap, Qt::MiterJoin);
-    return pen;
+    return qGray(panel.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+// Lines are as wide as chart pixels, so that they keep their weight on paper.
+QPen linePen(const QColor &color, Qt::PenStyle style = Qt::SolidLine, double width = 1.0)
+{
+    return QPen(color, width, style, Qt::FlatCap, Qt::MiterJoin);
 }
 
 // A horizontal or vertical line of one pixel, drawn on pixel centres.
@@ -69,7 +75,7 @@ void hairline(QPainter &p, QPointF a, QPointF b)
 void drawFrame(QPainter &p, const QRectF &r, const QColor &color)
 {
     p.save();
-    p.setPen(cosmetic(color));
+    p.setPen(linePen(color));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     p.restore();
@@ -95,7 +101,7 @@ void drawBar(QPainter &p, const QRectF &front, QPointF depth, const QColor &colo
         p.setBrush(top);
         p.drawPolygon(roof);
         if (outline) {
-            p.setPen(cosmetic(s.settings().outlineColor));
+            p.setPen(linePen(s.settings().outlineColor));
             p.setBrush(Qt::NoBrush);
             p.drawPolygon(silhouette);
             p.drawLine(front.topRight(), front.topRight() + depth);
@@ -278,10 +284,6 @@ TBarSeries *TChart::addSeries(std::unique_ptr<TBarSeries> series)
 {
     if (!series)
         return nullptr;
-    if (series->m_chart) {
-        // A series shows in one chart only: a copy goes into this one.
-        series = series->clone();
-    }
     series->m_chart = this;
     m_series.push_back(std::move(series));
     update();
@@ -421,7 +423,7 @@ void TChart::paintLogical(QPainter &p, const QSizeF &size) const
             return;
         p.save();
         p.setBrush(wall.color.isValid() ? QBrush(wall.color) : QBrush(Qt::NoBrush));
-        p.setPen(cosmetic(wall.frameColor));
+        p.setPen(linePen(wall.frameColor));
         p.drawPolygon(shape.translated(0.5, 0.5));
         p.restore();
     };
@@ -462,14 +464,14 @@ void TChart::paintLogical(QPainter &p, const QSizeF &size) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     if (layout.showsLeftAxis() && leftAxis.grid) {
-        p.setPen(cosmetic(leftAxis.gridColor, Qt::DotLine));
+        p.setPen(linePen(leftAxis.gridColor, Qt::DotLine));
         for (double v : layout.leftAxisValues()) {
             const double y = std::round(layout.mapY(v)) + depth.y();
             p.drawLine(QPointF(back.left(), y), QPointF(back.right(), y));
         }
     }
     if (layout.showsBottomAxis() && bottomAxis.grid) {
-        p.setPen(cosmetic(bottomAxis.gridColor, Qt::DotLine));
+        p.setPen(linePen(bottomAxis.gridColor, Qt::DotLine));
         for (const auto &label : bottomLabels) {
             const double x = std::round(layout.mapX(label.first)) + depth.x();
             p.drawLine(QPointF(x, back.top()), QPointF(x, back.bottom()));
@@ -483,13 +485,13 @@ void TChart::paintLogical(QPainter &p, const QSizeF &size) const
         if (leftAxis.axisLine) {
             p.save();
             p.setRenderHint(QPainter::Antialiasing, false);
-            p.setPen(cosmetic(leftAxis.axisLineColor, Qt::SolidLine, leftAxis.axisLineWidth));
+            p.setPen(linePen(leftAxis.axisLineColor, Qt::SolidLine, leftAxis.axisLineWidth));
             p.drawLine(QPointF(x, front.top()), QPointF(x, front.bottom()));
             p.restore();
         }
         const double outside = leftAxis.axisLine ? std::ceil(leftAxis.axisLineWidth / 2.0) : 0.0;
         const double tick = leftAxis.ticks ? leftAxis.tickLength : 0.0;
-        p.setPen(cosmetic(leftAxis.axisLineColor));
+        p.setPen(linePen(leftAxis.axisLineColor));
         const std::vector<double> &values = layout.leftAxisValues();
         for (size_t i = 0; i < values.size(); ++i) {
             const double y = std::round(layout.mapY(values[i]));
@@ -519,12 +521,12 @@ void TChart::paintLogical(QPainter &p, const QSizeF &size) const
         if (bottomAxis.axisLine) {
             p.save();
             p.setRenderHint(QPainter::Antialiasing, false);
-            p.setPen(cosmetic(bottomAxis.axisLineColor, Qt::SolidLine, bottomAxis.axisLineWidth));
+            p.setPen(linePen(bottomAxis.axisLineColor, Qt::SolidLine, bottomAxis.axisLineWidth));
             p.drawLine(QPointF(front.left(), y), QPointF(front.right(), y));
             p.restore();
         }
         const double outside = bottomAxis.axisLine ? std::ceil(bottomAxis.axisLineWidth / 2.0) : 0.0;
-        p.setPen(cosmetic(bottomAxis.axisLineColor));
+        p.setPen(linePen(bottomAxis.axisLineColor));
         for (size_t i = 0; i < bottomLabels.size(); ++i) {
             const double x = std::round(layout.mapX(bottomLabels[i].first));
             if (bottomAxis.ticks)
@@ -558,7 +560,7 @@ void TChart::paintLogical(QPainter &p, const QSizeF &size) const
         }
     }
     if (s.view3D && s.depthAxis.visible && s.depthAxis.axisLine) {
-        p.setPen(cosmetic(s.depthAxis.axisLineColor, Qt::SolidLine, s.depthAxis.axisLineWidth));
+        p.setPen(linePen(s.depthAxis.axisLineColor, Qt::SolidLine, s.depthAxis.axisLineWidth));
         p.drawLine(front.bottomRight(), back.bottomRight());
     }
 
@@ -588,7 +590,7 @@ void TChart::paintLogical(QPainter &p, const QSizeF &size) const
             if (marks.arrowLength > 0) {
                 p.save();
                 p.setRenderHint(QPainter::Antialiasing, false);
-                p.setPen(cosmetic(marks.arrowColor));
+                p.setPen(linePen(marks.arrowColor.isValid() ? marks.arrowColor : contrasting(s.panelColor)));
                 hairline(p, m.arrowFrom, m.arrowTo);
                 p.restore();
             }

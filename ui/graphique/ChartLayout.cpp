@@ -201,7 +201,7 @@ TChartLayout::TChartLayout(const TChartSettings &settings, const std::vector<con
 
     if (settings.view3D) {
         const double percent = std::clamp(settings.chart3DPercent, 0, 100) / 100.0;
-        m_depth = std::round(percent * std::min(right - left, bottom - top));
+        m_depth = std::round(percent * std::min(right - left, bottom - top) / 2.0);
     }
     if (settings.depthAxis.visible && settings.view3D)
         right -= settings.depthAxis.tickLength + 2.0;
