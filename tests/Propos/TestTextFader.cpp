@@ -4,6 +4,7 @@
 #include "MinuterieManuelle.h"
 #include "TextFader.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QWidget>
 
@@ -260,6 +261,50 @@ TEST_F(TextFaderTest, ComposesBothTextsOverTheBackgroundDuringAFade)
     declencher(15);
     ASSERT_EQ(fader->niveau(), 100);
     EXPECT_EQ(fader->composer(fond), texteSur(NeufLignes[1]));
+}
+
+// What lies beneath shows through as it is on screen: a label under the fader
+// that draws only its text adds its text and no background of its own.
+TEST(TextFaderFond, ShowsTheSiblingsBeneathAsTheyAreOnScreen)
+{
+    QWidget fenetre;
+    fenetre.resize(200, 60);
+    QPalette fond = fenetre.palette();
+    fond.setColor(QPalette::Window, QColor(140, 132, 104));
+    fenetre.setPalette(fond);
+    fenetre.setAutoFillBackground(true);
+
+    auto *dessousLabel = new QLabel(QStringLiteral("dessous"), &fenetre);
+    dessousLabel->setGeometry(0, 10, 120, 30);
+    QPalette autre = dessousLabel->palette();
+    autre.setColor(QPalette::Window, QColor(0, 0, 255)); // never drawn: no background of its own
+    autre.setColor(QPalette::WindowText, QColor(20, 200, 20));
+    dessousLabel->setPalette(autre);
+
+    auto m = std::make_unique<MinuterieManuelle>();
+    MinuterieManuelle *horloge = m.get();
+    auto *fader = new TTextFader(&fenetre, std::move(m));
+    fader->setGeometry(10, 15, 180, 25);
+    fader->setCouleur(Qt::white);
+    fader->setLignes({QStringLiteral("Un"), QStringLiteral("Deux")});
+
+    fader->hide();
+    const QImage dessous = fenetre.grab(fader->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    fader->show();
+    const auto texteSur = [&](const QString &texte) {
+        QImage image = dessous;
+        QPainter p(&image);
+        p.setFont(fader->font());
+        p.setPen(Qt::white);
+        p.drawText(QRect(QPoint(0, 0), fader->size()), Qt::AlignCenter | Qt::TextWordWrap, texte);
+        return image;
+    };
+
+    for (int i = 0; i < 25 + 5; ++i) // "Deux" at 20 %
+        horloge->declencher();
+    ASSERT_EQ(fader->niveau(), 20);
+    EXPECT_EQ(fenetre.grab(fader->geometry()).toImage().convertToFormat(QImage::Format_RGB32),
+              TTextFader::melanger(texteSur(QStringLiteral("Deux")), texteSur(QStringLiteral("Un")), 20));
 }
 
 } // namespace

@@ -131,8 +131,9 @@ QImage TTextFader::fondDessous() const
         if (!voisin || voisin->isWindow() || voisin->isHidden() || !voisin->geometry().intersects(geometry()))
             continue;
         const QRect commun = voisin->geometry().intersected(geometry());
+        // As on screen: a sibling fills its background only if it is set to.
         voisin->render(&painter, commun.topLeft() - pos(), QRegion(commun.translated(-voisin->pos())),
-                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+                       QWidget::DrawChildren);
     }
     return fond;
 }
