@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -122,6 +123,16 @@ protected:
     static void cliquer(Qt::MouseButton bouton, const QPoint &position)
     {
         QTest::mouseClick(feuille->windowHandle(), bouton, {}, position);
+    }
+
+    // Centred on the screen, to the pixel that halving an odd width loses.
+    static ::testing::AssertionResult centree()
+    {
+        const QPoint ecran = QGuiApplication::primaryScreen()->geometry().center();
+        const QPoint ecart = feuille->geometry().center() - ecran;
+        if (std::abs(ecart.x()) <= 1 && std::abs(ecart.y()) <= 1)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "off the screen centre by " << ecart.x() << ", " << ecart.y();
     }
 
     static QLabel *label(const char *nom) { return feuille->findChild<QLabel *>(QString::fromLatin1(nom)); }
@@ -238,8 +249,7 @@ TEST_F(Feuille, ModaleCentreeEtIdentiqueDUneOuvertureALAutre)
     const int resultat = ouvrir([&] {
         EXPECT_EQ(QApplication::activeModalWidget(), feuille);
         EXPECT_TRUE(feuille->isModal());
-        const QRect ecran = QGuiApplication::primaryScreen()->geometry();
-        EXPECT_EQ(feuille->geometry().center(), ecran.center());
+        EXPECT_TRUE(centree());
         premiere = feuille->grab().toImage();
         cliquer(Qt::RightButton, label("Label6")->geometry().center());
         EXPECT_FALSE(feuille->isVisible());
@@ -250,7 +260,7 @@ TEST_F(Feuille, ModaleCentreeEtIdentiqueDUneOuvertureALAutre)
     feuille->move(0, 0);
     ouvrir([&] {
         EXPECT_EQ(QApplication::activeModalWidget(), feuille);
-        EXPECT_EQ(feuille->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
+        EXPECT_TRUE(centree());
         seconde = feuille->grab().toImage();
         cliquer(Qt::RightButton, QPoint(8, 480));
     });
