@@ -93,7 +93,7 @@ void TFonds::fondFormules(QPainter &painter)
     painter.setBrush(corps);
     painter.drawEllipse(c, r, r);
 
-    guillochis(painter, c, 40, r - 12, 7, 40, 3.2, QPen(QColor(255, 255, 255, 20), 0.8));
+    guillochis(painter, c, 40, r - 12, 7, 40, 3.2, QPen(QColor(255, 255, 255, 15), 0.8));
     anneaux(painter, c, r - 3, r - 3, 1, QPen(QColor(255, 255, 255, 28), 1.2));
     anneaux(painter, c, r, r, 1, QPen(QColor(90, 84, 60, 40), 1.2));
     painter.restore();
@@ -103,7 +103,7 @@ void TFonds::emblemePropos(QPainter &painter)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRectF(0, 0, 105, 105), QColor(142, 134, 106));
+    painter.fillRect(QRectF(0, 0, 105, 105), QColor(141, 133, 105));
 
     const QPointF c(52.5, 52.5);
     const qreal r = 48.0;
