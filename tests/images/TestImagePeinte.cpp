@@ -115,6 +115,20 @@ TEST_F(ImagePeinte, LeftClickEmitsClique)
     EXPECT_EQ(clics.count(), 1);
 }
 
+TEST_F(ImagePeinte, DoubleClickIsOneClick)
+{
+    // What Qt delivers for a double click: press, release, then a press
+    // followed by the double-click event, and the last release.
+    QSignalSpy clics(image, &TImagePeinte::clique);
+    QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, QPoint(24, 24));
+    QTest::mouseDClick(image, Qt::LeftButton, Qt::NoModifier, QPoint(24, 24));
+    QTest::mouseRelease(image, Qt::LeftButton, Qt::NoModifier, QPoint(24, 24));
+    EXPECT_EQ(clics.count(), 1);
+    // ...and the next single click counts again.
+    QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, QPoint(24, 24), 1000);
+    EXPECT_EQ(clics.count(), 2);
+}
+
 TEST_F(ImagePeinte, PressInsideReleaseOutsideIsNoClick)
 {
     QSignalSpy clics(image, &TImagePeinte::clique);

@@ -45,6 +45,17 @@ void TImagePeinte::mouseReleaseEvent(QMouseEvent *event)
         emit clique();
 }
 
+void TImagePeinte::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    // The first click of the pair has already been reported.
+    m_appuye = false;
+    event->accept();
+}
+
 void TImagePeinte::contextMenuEvent(QContextMenuEvent *event)
 {
     event->ignore();
