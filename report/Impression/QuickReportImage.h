@@ -8,14 +8,14 @@
 // panel, black category labels) and gives the screen chart back its own.
 
 #include "Chart.h"
+#include "QRChart.h"
+#include "QRImage.h"
+#include "QRLabel.h"
 #include "QuickRep.h"
 
 #include <QPointer>
 
 class TBoites;
-class TQRChart;
-class TQRImage;
-class TQRLabel;
 
 class TQuickReportImage : public TQuickRep
 {

@@ -90,6 +90,11 @@ add_test_queue() {
     return 1
   fi
   CUPS_SERVER="$1" lpadmin -p KaldironPDF -E -v cups-pdf:/kaldiron -m "$model" 2>/dev/null
+  # Keep the text as text in the file the queue writes, so that the tests can
+  # read it: cairo turns the PDF into PostScript for cups-pdf (Ghostscript
+  # and poppler's pdftops draw the glyphs as outlines), and Ghostscript writes
+  # PDF 1.4 (at the driver's default 1.2 it drops the embedded fonts).
+  CUPS_SERVER="$1" lpadmin -p KaldironPDF -o pdftops-renderer-default=pdftocairo -o PDFVer=1.4
   [ "$2" = yes ] && CUPS_SERVER="$1" lpadmin -d KaldironPDF
   [ "$3" = no ] && CUPS_SERVER="$1" cupsdisable KaldironPDF
   return 0

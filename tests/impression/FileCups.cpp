@@ -1,0 +1,159 @@
+#include "FileCups.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+const QString file = QStringLiteral("KaldironPDF");
+constexpr int intervalleMs = 100;
+
+QString lancer(const QString &programme, const QStringList &arguments)
+{
+    QProcess p;
+    p.start(programme, arguments);
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// An IPP request for ipptool: the jobs of the queue with their id and name.
+const char *requeteTravaux = R"({
+  OPERATION Get-Jobs
+  GROUP operation-attributes-tag
+  ATTR charset attributes-charset utf-8
+  ATTR naturalLanguage attributes-natural-language fr
+  ATTR uri printer-uri $uri
+  ATTR keyword which-jobs $which
+  ATTR keyword requested-attributes job-id,job-name,job-state
+  STATUS successful-ok
+}
+)";
+
+} // namespace
+
+std::unique_ptr<TFileCups> TFileCups::depuisEnvironnement(const char *variable)
+{
+    const QByteArray socket = qgetenv(variable);
+    if (socket.isEmpty())
+        return nullptr;
+    // Read once by CUPS in this process, before its first request.
+    qputenv("CUPS_SERVER", socket);
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+    return std::unique_ptr<TFileCups>(new TFileCups(QString::fromLocal8Bit(socket)));
+}
+
+TFileCups::TFileCups(const QString &socket) : m_socket(socket) {}
+
+QString TFileCups::uriFile() const
+{
+    return QStringLiteral("ipp://") + QString::fromLatin1(QUrl::toPercentEncoding(m_socket))
+        + QStringLiteral("/printers/") + file;
+}
+
+QList<int> TFileCups::travaux(const QString &lesquels) const
+{
+    QList<int> ids;
+    const QString sortie = lancer(QStringLiteral("lpstat"), {QStringLiteral("-W"), lesquels, QStringLiteral("-o"), file});
+    static const QRegularExpression ligne(QStringLiteral("^") + file + QStringLiteral("-(\\d+)\\s"),
+                                          QRegularExpression::MultilineOption);
+    for (auto it = ligne.globalMatch(sortie); it.hasNext();)
+        ids << it.next().captured(1).toInt();
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+QList<int> TFileCups::travauxTermines() const
+{
+    return travaux(QStringLiteral("completed"));
+}
+
+QList<int> TFileCups::tousLesTravaux() const
+{
+    return travaux(QStringLiteral("all"));
+}
+
+int TFileCups::attendreNouveauTravailTermine(const QList<int> &avant, int delaiMs) const
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    do {
+        for (int id : travauxTermines()) {
+            if (!avant.contains(id))
+                return id;
+        }
+        QTest::qWait(intervalleMs);
+    } while (chrono.elapsed() < delaiMs);
+    return 0;
+}
+
+QString TFileCups::nomDuTravail(int travail) const
+{
+    QTemporaryDir dossier;
+    const QString requete = dossier.filePath(QStringLiteral("travaux.test"));
+    QFile f(requete);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(requeteTravaux);
+    f.close();
+    const QString sortie = lancer(QStringLiteral("ipptool"),
+                                  {QStringLiteral("-tv"), QStringLiteral("-d"), QStringLiteral("which=all"),
+                                   uriFile(), requete});
+    // The jobs come one after another, each with its attributes on lines of
+    // their own: "job-name (nameWithoutLanguage) = <name>" then
+    // "job-id (integer) = <id>" (in either order).
+    static const QRegularExpression attribut(QStringLiteral("^\\s*(job-name|job-id) \\([^)]*\\) = (.*)$"));
+    QString nom;
+    bool nomVu = false;
+    int id = 0;
+    for (const QString &ligne : sortie.split(QLatin1Char('\n'))) {
+        if (ligne.contains(QStringLiteral("-- separator --"))) {
+            nomVu = false;
+            id = 0;
+            continue;
+        }
+        const auto m = attribut.match(ligne);
+        if (!m.hasMatch())
+            continue;
+        if (m.captured(1) == QLatin1String("job-name")) {
+            nom = m.captured(2);
+            nomVu = true;
+        } else {
+            id = m.captured(2).toInt();
+        }
+        if (nomVu && id == travail)
+            return nom;
+    }
+    return {};
+}
+
+QString TFileCups::pdfDuTravail(int travail, int delaiMs) const
+{
+    const QDir dossier(QString::fromLocal8Bit(qgetenv("KALDIRON_CUPS_PDF")));
+    const QString motif = QStringLiteral("*-job_%1.pdf").arg(travail);
+    QElapsedTimer chrono;
+    chrono.start();
+    do {
+        const QStringList trouves = dossier.entryList({motif}, QDir::Files);
+        if (!trouves.isEmpty())
+            return dossier.filePath(trouves.first());
+        QTest::qWait(intervalleMs);
+    } while (chrono.elapsed() < delaiMs);
+    return {};
+}
+
+QString TFileCups::journal() const
+{
+    QFile f(QFileInfo(m_socket).dir().filePath(QStringLiteral("log/error_log")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray tout = f.readAll();
+    return QString::fromUtf8(tout.right(3000));
+}

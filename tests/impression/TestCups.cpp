@@ -1,0 +1,168 @@
+// The report on real CUPS print queues (private servers started by the test
+// command, see cups-de-test.sh): a job that reaches the queue under the
+// report's document name and comes out of cups-pdf as one A4 page, and the
+// error box when there is no printer, no default printer, or a stopped one.
+//
+// CUPS reads its server once per process, so each server has its own test
+// program run (see CMakeLists.txt): the suite names the variable that holds
+// its socket.
+
+#include "BoitesScriptees.h"
+#include "Chart.h"
+#include "FileCups.h"
+#include "PdfLu.h"
+#include "QuickReportImage.h"
+#include "RapportDeTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <memory>
+
+using namespace RapportDeTest;
+
+namespace {
+
+const QString titre = QStringLiteral(" Aperçu avant impression");
+
+class SurServeurCups : public ::testing::Test
+{
+protected:
+    explicit SurServeurCups(const char *variable) : m_variable(variable) {}
+
+    void SetUp() override
+    {
+        m_file = TFileCups::depuisEnvironnement(m_variable);
+        if (!m_file) {
+            if (qgetenv("CI") == "true")
+                FAIL() << m_variable << " is not set: the test command did not set up its CUPS servers";
+            GTEST_SKIP() << "no private CUPS server (" << m_variable
+                         << " unset): run ./kaldiron test as root to print on a real queue";
+        }
+        const double valeurs[5] = {54.1666666666667, 48.75, 51.3, 47.0833333333333, 47.4502283105023};
+        chart1 = graphiquePrincipal(valeurs);
+        rapport = std::make_unique<TQuickReportImage>(boites);
+        rapport->setChartSource(chart1.get());
+        remplir(*rapport, {"DUPONT", "Marie", "12/03/1950", "20/12/2026", "Féminin", "Blanche", "65", "12",
+                           "54,1666666666667", "48,75", "51,3", "47,0833333333333", "47,4502283105023"});
+        rapport->OnNeedData = [this](TQuickRep *Sender, bool &MoreData) {
+            ++appelsDuCrochet;
+            rapport->QuickRepNeedData(Sender, MoreData);
+        };
+    }
+
+    const char *m_variable;
+    std::unique_ptr<TFileCups> m_file;
+    BoitesScriptees boites;
+    std::unique_ptr<TChart> chart1;
+    std::unique_ptr<TQuickReportImage> rapport;
+    int appelsDuCrochet = 0;
+};
+
+class FileCups : public SurServeurCups
+{
+protected:
+    FileCups() : SurServeurCups("KALDIRON_CUPS_PRINCIPAL") {}
+};
+
+TEST_F(FileCups, LaFicheArriveDansLaFileSousSonNomEtSortEnUnePageA4)
+{
+    const QList<int> avant = m_file->travauxTermines();
+    rapport->Print();
+    EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(appelsDuCrochet, 2);
+
+    const int travail = m_file->attendreNouveauTravailTermine(avant, 60000);
+    ASSERT_GT(travail, 0) << "no job completed on the queue; " << m_file->journal().toStdString();
+    EXPECT_EQ(m_file->nomDuTravail(travail), titre);
+
+    const QString pdf = m_file->pdfDuTravail(travail, 20000);
+    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no file for job " << travail;
+    const TPdfLu lu(pdf);
+    ASSERT_TRUE(lu.valide()) << lu.erreur().toStdString();
+    EXPECT_EQ(lu.pages(), 1);
+    EXPECT_NEAR(lu.taillePage().width(), 210.0, 1.0);
+    EXPECT_NEAR(lu.taillePage().height(), 297.0, 1.0);
+    EXPECT_TRUE(lu.texte().contains(QStringLiteral("Calcul de la clairance de la créatinine"))) << lu.texte().toStdString();
+    EXPECT_TRUE(lu.texte().contains(QStringLiteral("54,1666666666667")));
+
+    // Through the queue the page keeps its layout: positions are measured
+    // from the paper's edges whatever the printer's unprintable border.
+    for (const char *nom : {"QRLabel26", "QRLabel14", "QRLabel2", "QRLabel8", "QRLabel13"}) {
+        const TBoiteTexte &b = boite(nom);
+        const QString texte = nom == QByteArrayView("QRLabel26") ? QStringLiteral("Calcul de la clairance de la créatinine")
+                            : nom == QByteArrayView("QRLabel14") ? QStringLiteral("Nom")
+                            : nom == QByteArrayView("QRLabel2")  ? QStringLiteral("DUPONT")
+                            : nom == QByteArrayView("QRLabel8")  ? QStringLiteral("54,1666666666667")
+                                                                 : QStringLiteral("Version 1.0");
+        const QVector<TMotLu> mots = lu.chercherLigne(texte, margeHaut + b.haut);
+        ASSERT_FALSE(mots.isEmpty()) << nom << ": " << lu.texte().toStdString();
+        const double gauche = margeGauche + b.gauche, droite = gauche + b.largeur;
+        if (b.alignement & Qt::AlignRight)
+            EXPECT_NEAR(mots.last().boite.right(), droite, 0.5) << nom;
+        else if (b.alignement & Qt::AlignHCenter)
+            EXPECT_NEAR((mots.first().boite.left() + mots.last().boite.right()) / 2, (gauche + droite) / 2, 0.5) << nom;
+        else
+            EXPECT_NEAR(mots.first().boite.left(), gauche, 0.5) << nom;
+        // cairo rewrites the fonts with ascents of its own, so the words'
+        // boxes are not the ones the report's PDF gives; they still lie
+        // within one line of the box's font from the box's top.
+        EXPECT_GE(mots.first().boite.top(), margeHaut + b.haut - 0.5) << nom;
+        EXPECT_LE(mots.first().boite.bottom(), margeHaut + b.haut + hauteurMm(police(b)) + 0.5) << nom;
+    }
+}
+
+class SansImprimante : public SurServeurCups
+{
+protected:
+    SansImprimante() : SurServeurCups("KALDIRON_CUPS_VIDE") {}
+};
+
+TEST_F(SansImprimante, LaBoiteDErreurLeDitEtRienDAutreNeSePasse)
+{
+    rapport->Print();
+    EXPECT_EQ(boites.erreurs, QStringList{QStringLiteral("Aucune imprimante n'est installée : la fiche n'a pas été imprimée")});
+    EXPECT_EQ(appelsDuCrochet, 0);
+    EXPECT_EQ(chart1->panelColor(), QColor(77, 77, 57));
+    EXPECT_EQ(rapport->QRLabel2->text(), QStringLiteral("DUPONT"));
+    EXPECT_FALSE(rapport->enCours());
+}
+
+class SansImprimanteParDefaut : public SurServeurCups
+{
+protected:
+    SansImprimanteParDefaut() : SurServeurCups("KALDIRON_CUPS_SANS_DEFAUT") {}
+};
+
+TEST_F(SansImprimanteParDefaut, LaBoiteDErreurLeDitEtAucunTravailNePart)
+{
+    const QList<int> avant = m_file->tousLesTravaux();
+    rapport->Print();
+    EXPECT_EQ(boites.erreurs,
+              QStringList{QStringLiteral("Aucune imprimante par défaut n'est définie : la fiche n'a pas été imprimée")});
+    EXPECT_EQ(appelsDuCrochet, 0);
+    EXPECT_EQ(m_file->tousLesTravaux(), avant);
+}
+
+class ImprimanteArretee : public SurServeurCups
+{
+protected:
+    ImprimanteArretee() : SurServeurCups("KALDIRON_CUPS_ARRETEE") {}
+};
+
+TEST_F(ImprimanteArretee, LaBoiteDErreurDitQueLaFicheNAPasEteImprimee)
+{
+    const QList<int> avant = m_file->tousLesTravaux();
+    rapport->Print();
+    EXPECT_EQ(boites.erreurs, QStringList{TQuickRep::messageImprimanteArretee(QStringLiteral("KaldironPDF"))});
+    EXPECT_TRUE(boites.erreurs.value(0).endsWith(QStringLiteral(": la fiche n'a pas été imprimée")));
+    EXPECT_EQ(appelsDuCrochet, 0);
+    EXPECT_EQ(m_file->tousLesTravaux(), avant);
+    // The program goes on: the report prints again once asked.
+    EXPECT_FALSE(rapport->enCours());
+}
+
+} // namespace
