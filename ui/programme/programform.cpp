@@ -1,0 +1,614 @@
+#include "programform.h"
+
+#include "AsUrlLabel.h"
+#include "BarSeries.h"
+#include "Boites.h"
+#include "Chart.h"
+#include "FlatComboBox.h"
+#include "FlatEdit.h"
+#include "FlatMaskEdit.h"
+#include "FlatSpinEditInteger.h"
+#include "FormuleForm.h"
+#include "GradPan.h"
+#include "Horloge.h"
+#include "Identite.h"
+#include "ImagePeinte.h"
+#include "Polices.h"
+#include "ProposForm.h"
+#include "QRLabel.h"
+#include "QuickReportImage.h"
+#include "ReglagesLocaux.h"
+#include "TexteClairance.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QWheelEvent>
+
+#include <iterator>
+#include <memory>
+#include <utility>
+
+namespace {
+
+const QColor couleurFenetre(77, 77, 57);
+const QColor couleurBandeau(176, 88, 95);
+const QColor couleurListes(255, 248, 179);
+const QColor couleurPied(255, 255, 232);
+const QColor couleurSurvolLien(255, 255, 128);
+
+// Every caption of the window: where it stands, what it says, how.
+struct Legende
+{
+    QLabel *Tprogramform::*membre;
+    const char *nom;
+    const char *texte; // UTF-8
+    QRect position;
+    int hauteurPolice;
+    bool gras;
+    QColor couleur;
+    Qt::Alignment alignement;
+};
+
+constexpr Qt::Alignment aGauche = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment aDroite = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment auCentre = Qt::AlignHCenter | Qt::AlignVCenter;
+
+const Legende legendes[] = {
+    {&Tprogramform::Label3, "Label3", "Nom", {34, 127, 63, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label39, "Label39", "Prénom", {34, 151, 99, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label40, "Label40", "Date de naissance", {34, 175, 99, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label2, "Label2", "Date de l' examen", {34, 199, 99, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label18, "Label18", "Sexe du sujet", {34, 231, 127, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label19, "Label19", "Couleur de la peau", {34, 255, 99, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label24, "Label24", "Poids corporel", {34, 279, 99, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label6, "Label6", "kg", {196, 279, 33, 20}, 11, false, Qt::white, aDroite},
+    {&Tprogramform::Label32, "Label32", "Créatinine sérique", {34, 303, 99, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label7, "Label7", "mg/l", {196, 303, 33, 20}, 11, false, Qt::white, aDroite},
+    {&Tprogramform::Label11, "Label11", "Calcul de la clairance de la créatinine", {34, 327, 247, 20}, 11, true,
+     couleurListes, aGauche},
+    {&Tprogramform::Label17, "Label17", "Formule de", {34, 351, 57, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label13, "Label13", "Formule de", {34, 375, 57, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label20, "Label20", "Formule de", {34, 399, 57, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label10, "Label10", "Formule de", {34, 423, 57, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label4, "Label4", "Formule de", {34, 447, 57, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label21, "Label21", "BJORNSSON", {90, 351, 79, 20}, 11, true, Qt::white, aGauche},
+    {&Tprogramform::Label22, "Label22", "COCKCROFT", {90, 375, 87, 20}, 11, true, Qt::white, aGauche},
+    {&Tprogramform::Label23, "Label23", "GATES", {90, 399, 47, 20}, 11, true, Qt::white, aGauche},
+    {&Tprogramform::Label28, "Label28", "JELLIFFE 2", {90, 423, 87, 20}, 11, true, Qt::white, aGauche},
+    {&Tprogramform::Label31, "Label31", "LEVEY MDRD 2", {90, 447, 87, 20}, 11, true, Qt::white, aGauche},
+    {&Tprogramform::Label15, "Label15", "ml/min", {196, 351, 33, 20}, 11, false, Qt::white, aDroite},
+    {&Tprogramform::Label16, "Label16", "ml/min", {196, 375, 33, 20}, 11, false, Qt::white, aDroite},
+    {&Tprogramform::Label8, "Label8", "ml/min", {196, 399, 33, 20}, 11, false, Qt::white, aDroite},
+    {&Tprogramform::Label5, "Label5", "ml/min", {196, 423, 33, 20}, 11, false, Qt::white, aDroite},
+    {&Tprogramform::Label9, "Label9", "ml/min", {196, 447, 33, 20}, 11, false, Qt::white, aDroite},
+    {&Tprogramform::Label30, "Label30", "Nouveau", {401, 168, 57, 18}, 11, false, Qt::white, auCentre},
+    {&Tprogramform::Label29, "Label29", "Calculer", {457, 168, 57, 18}, 11, false, Qt::white, auCentre},
+    {&Tprogramform::Label12, "Label12", "Imprimer", {513, 168, 55, 18}, 11, false, Qt::white, auCentre},
+    {&Tprogramform::Label27, "Label27", "Formules", {569, 168, 55, 18}, 11, false, Qt::white, auCentre},
+    {&Tprogramform::Label25, "Label25", "A propos", {625, 168, 55, 18}, 11, false, Qt::white, auCentre},
+    {&Tprogramform::Label26, "Label26", "Quitter", {681, 168, 55, 18}, 11, false, Qt::white, auCentre},
+};
+
+// The text fields of the window: the entries, then the results.
+struct Champ
+{
+    TFlatEdit *Tprogramform::*membre;
+    const char *nom;
+    int haut;
+    const char *nomAccessible;
+};
+
+const Champ champsResultat[] = {
+    {&Tprogramform::EDITBJORNSSON, "EDITBJORNSSON", 351, "Formule de BJORNSSON"},
+    {&Tprogramform::EDITCOCKCROFT, "EDITCOCKCROFT", 375, "Formule de COCKCROFT"},
+    {&Tprogramform::EDITGATES, "EDITGATES", 399, "Formule de GATES"},
+    {&Tprogramform::EDITJELLIFFE, "EDITJELLIFFE", 423, "Formule de JELLIFFE 2"},
+    {&Tprogramform::EDITLEVEY, "EDITLEVEY", 447, "Formule de LEVEY MDRD 2"},
+};
+
+// The toolbar: icon, picture, left edge, command and its shortcut.
+struct Commande
+{
+    TImagePeinte *Tprogramform::*icone;
+    QShortcut *Tprogramform::*raccourci;
+    const char *nom;
+    TImage image;
+    int gauche;
+    const char *libelle;
+    const char *touches;
+    void (Tprogramform::*gestionnaire)();
+};
+
+constexpr int largeurChamp = 105;
+constexpr int gaucheChamps = 248;
+
+QString utf8(const char *texte)
+{
+    return QString::fromUtf8(texte);
+}
+
+// The text a field displays, whatever kind of field it is.
+QString texteAffiche(const QWidget *champ)
+{
+    if (const auto *liste = qobject_cast<const TFlatComboBox *>(champ))
+        return liste->texte();
+    return static_cast<const TFlatEdit *>(champ)->texte();
+}
+
+std::string versCoeur(const QString &texte)
+{
+    return texte.toUtf8().toStdString();
+}
+
+} // namespace
+
+Tprogramform::Tprogramform(TBoites &boites, const THorloge &horloge, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_boites(boites)
+    , m_horloge(horloge)
+{
+    setObjectName(QStringLiteral("programform"));
+    setWindowTitle(Identite::TitreApplication);
+    setFixedSize(769, 566);
+    setFont(Polices::msSansSerif(11));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, couleurFenetre);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    GradPan1 = new TGradPan(this);
+    GradPan1->setObjectName(QStringLiteral("GradPan1"));
+    GradPan1->setGeometry(0, 0, width(), 105);
+    GradPan1->setCouleur(couleurBandeau);
+    Image1 = new TImagePeinte(TImage::EnteteProgramme, GradPan1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->move(152, 10);
+
+    Image3 = new TImagePeinte(TImage::DisqueFond, this);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->move(32, 136);
+
+    creerLegendes();
+    creerChamps();
+    creerGraphique();
+    creerBarreOutils();
+    creerPied();
+    ordonnerTabulation();
+    nommerPourAccessibilite();
+
+    FormCreate();
+}
+
+Tprogramform::~Tprogramform() = default;
+
+QString Tprogramform::questionQuitter()
+{
+    return QStringLiteral("Voulez-vous vraiment quitter le programme ?           ");
+}
+
+QString Tprogramform::questionImprimer()
+{
+    return QStringLiteral("Imprimer le contenu de la fiche en cours ?         ");
+}
+
+void Tprogramform::setFenetres(TProposForm *propos, TQuickReportImage *rapport, TFormuleForm *formules)
+{
+    m_propos = propos;
+    m_rapport = rapport;
+    m_formules = formules;
+}
+
+void Tprogramform::creerLegendes()
+{
+    for (const Legende &l : legendes) {
+        auto *label = new QLabel(utf8(l.texte), this);
+        label->setObjectName(QLatin1String(l.nom));
+        label->setGeometry(l.position);
+        label->setFont(Polices::arial(l.hauteurPolice, l.gras));
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, l.couleur);
+        label->setPalette(p);
+        label->setAlignment(l.alignement);
+        this->*l.membre = label;
+    }
+}
+
+void Tprogramform::creerChamps()
+{
+    auto placer = [this](QWidget *champ, const char *nom, int haut, int hauteur) {
+        champ->setObjectName(QLatin1String(nom));
+        champ->setGeometry(gaucheChamps, haut, largeurChamp, hauteur);
+        champ->setFont(Polices::msSansSerif(11));
+    };
+
+    EditNOM = new TFlatEdit(this);
+    placer(EditNOM, "EditNOM", 127, 19);
+    EditNOM->setMajuscules(true);
+    EditNOM->setText(QStringLiteral("CREATININE"));
+
+    EditPRENOM = new TFlatEdit(this);
+    placer(EditPRENOM, "EditPRENOM", 151, 19);
+    EditPRENOM->setText(QStringLiteral("Camille"));
+
+    const QString masqueDate = QStringLiteral("!99/99/0000;1;_");
+    EditNAISSANCE = new TFlatMaskEdit(masqueDate, this);
+    placer(EditNAISSANCE, "EditNAISSANCE", 175, 19);
+
+    EditEXAMEN = new TFlatMaskEdit(masqueDate, this);
+    placer(EditEXAMEN, "EditEXAMEN", 199, 19);
+    EditEXAMEN->setReadOnly(true);
+    EditEXAMEN->setCursor(Qt::ArrowCursor);
+    EditEXAMEN->setInerteSouris(true);
+
+    for (TFlatMaskEdit *date : {EditNAISSANCE, EditEXAMEN}) {
+        connect(date, &TFlatMaskEdit::saisieIncorrecte, this,
+                [this](const QString &message) { m_boites.erreur(message); });
+    }
+
+    COMBOSEX = new TFlatComboBox(this);
+    placer(COMBOSEX, "COMBOSEX", 233, 19);
+    COMBOSEX->addItems({QStringLiteral("Masculin"), QStringLiteral("Féminin")});
+    COMBOSKIN = new TFlatComboBox(this);
+    placer(COMBOSKIN, "COMBOSKIN", 256, 19);
+    COMBOSKIN->addItems({QStringLiteral("Blanche"), QStringLiteral("Noire")});
+    for (TFlatComboBox *liste : {COMBOSEX, COMBOSKIN}) {
+        liste->setCouleur(couleurListes);
+        liste->setHauteurElement(13);
+        liste->setCursor(Qt::ArrowCursor);
+        liste->setFocusPolicy(Qt::StrongFocus);
+        // Only a choice made by the user computes; one made from code does not.
+        connect(liste, &QComboBox::activated, this, &Tprogramform::Image10Click);
+    }
+
+    EDITPOIDS = new TFlatSpinEditInteger(this);
+    placer(EDITPOIDS, "EDITPOIDS", 279, 20);
+    EDITPOIDS->setText(QStringLiteral("69"));
+    EDITCREAT = new TFlatSpinEditInteger(this);
+    placer(EDITCREAT, "EDITCREAT", 303, 20);
+    EDITCREAT->setText(QStringLiteral("7"));
+    for (TFlatSpinEditInteger *spin : {EDITPOIDS, EDITCREAT}) {
+        spin->setBornes(1, 200);
+        spin->setCouleur(couleurListes);
+        spin->setCursor(Qt::ArrowCursor);
+    }
+
+    for (const Champ &c : champsResultat) {
+        auto *champ = new TFlatEdit(this);
+        placer(champ, c.nom, c.haut, 19);
+        champ->setReadOnly(true);
+        champ->setCursor(Qt::ArrowCursor);
+        champ->setInerteSouris(true);
+        this->*c.membre = champ;
+    }
+}
+
+void Tprogramform::creerGraphique()
+{
+    Chart1 = new TChart(this);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setGeometry(360, 184, 409, 313);
+    Chart1->setFocusPolicy(Qt::NoFocus);
+
+    Chart1->setPanelColor(couleurFenetre);
+    Chart1->setBackColor(couleurFenetre);
+    Chart1->setGradientVisible(false);
+    Chart1->setView3D(true);
+    Chart1->setChart3DPercent(12);
+    Chart1->setView3DWalls(false);
+    Chart1->setTitleText(QString());
+    Chart1->setTitleVisible(false);
+    Chart1->setLegendVisible(false);
+    for (TAxisId id : {TAxisId::Left, TAxisId::Right, TAxisId::Top, TAxisId::Bottom, TAxisId::Depth}) {
+        TChartAxis axe = Chart1->axis(id);
+        axe.labelsFont = Polices::arial(11);
+        axe.labelsColor = Qt::white;
+        axe.titleFont = Polices::arial(11);
+        axe.titleColor = Qt::white;
+        if (id == TAxisId::Left)
+            axe.hide();
+        if (id == TAxisId::Depth)
+            axe.grid = false;
+        Chart1->setAxis(id, axe);
+    }
+    Chart1->setAllowZoom(false);
+    Chart1->setAllowPanning(TPanningMode::None);
+    Chart1->setClipPoints(false);
+    Chart1->onMouseWheel = [this](QWheelEvent *event) { return Chart1MouseWheel(event); };
+    Chart1->onMouseDown = [this](QMouseEvent *event) { Chart1MouseDown(event); };
+
+    auto serie = std::make_unique<TBarSeries>();
+    serie->setBarStyle(TBarStyle::RectGradient);
+    serie->setDark3D(false);
+    serie->setBarWidthPercent(75);
+    serie->setOutlineVisible(false);
+    serie->setUseOrigin(true);
+    serie->setOrigin(0.0);
+    serie->setMarksVisible(true);
+    serie->setMarksStyle(TMarksStyle::Value);
+    serie->setMarksFormat(QStringLiteral("#,##0.##"));
+    serie->setMarksBackColor(QColor(255, 255, 183));
+    serie->setMarksArrowLength(20);
+    serie->setSeriesColor(QColor(255, 128, 0));
+    serie->setShowInLegend(false);
+    serie->setCursor(Qt::ArrowCursor);
+    Series1 = Chart1->addSeries(std::move(serie));
+}
+
+void Tprogramform::creerBarreOutils()
+{
+    const Commande commandes[] = {
+        {&Tprogramform::Image5, &Tprogramform::RaccourciNouveau, "Image5", TImage::IconeNouveau, 403, "Nouveau",
+         "Ctrl+N", &Tprogramform::Image5Click},
+        {&Tprogramform::Image10, &Tprogramform::RaccourciCalculer, "Image10", TImage::IconeCalculer, 459,
+         "Calculer", "F9", &Tprogramform::Image10Click},
+        {&Tprogramform::Image11, &Tprogramform::RaccourciImprimer, "Image11", TImage::IconeImprimer, 515,
+         "Imprimer", "Ctrl+P", &Tprogramform::Image11Click},
+        {&Tprogramform::Image2, &Tprogramform::RaccourciFormules, "Image2", TImage::IconeFormules, 571, "Formules",
+         "F1", &Tprogramform::Image2Click},
+        {&Tprogramform::Image7, &Tprogramform::RaccourciAPropos, "Image7", TImage::IconeAPropos, 627, "A propos",
+         "Shift+F1", &Tprogramform::Image7Click},
+        {&Tprogramform::Image8, &Tprogramform::RaccourciQuitter, "Image8", TImage::IconeQuitter, 683, "Quitter",
+         "Ctrl+Q", &Tprogramform::PopupMenu1Popup},
+    };
+    for (const Commande &c : commandes) {
+        auto *icone = new TImagePeinte(c.image, this);
+        icone->setObjectName(QLatin1String(c.nom));
+        icone->setGeometry(c.gauche, 120, 48, 48);
+        icone->setCursor(Qt::PointingHandCursor);
+        const QKeySequence touches(QLatin1String(c.touches));
+        icone->setToolTip(QStringLiteral("%1 (%2)").arg(utf8(c.libelle), touches.toString(QKeySequence::NativeText)));
+        icone->setAccessibleName(utf8(c.libelle));
+        this->*c.icone = icone;
+        if (c.gestionnaire) {
+            connect(icone, &TImagePeinte::clique, this, c.gestionnaire);
+            auto *raccourci = new QShortcut(touches, this);
+            raccourci->setContext(Qt::WindowShortcut);
+            connect(raccourci, &QShortcut::activated, this, c.gestionnaire);
+            this->*c.raccourci = raccourci;
+        }
+    }
+}
+
+void Tprogramform::creerPied()
+{
+    Label1 = new QLabel(Identite::LigneCredit, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(128, 506, 513, 25);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(Polices::arial(19));
+    QPalette p = Label1->palette();
+    p.setColor(QPalette::WindowText, couleurPied);
+    Label1->setPalette(p);
+
+    AsUrlLabel1 = new TAsUrlLabel(this);
+    AsUrlLabel1->setObjectName(QStringLiteral("AsUrlLabel1"));
+    AsUrlLabel1->setGeometry(271, 528, 227, 22);
+    AsUrlLabel1->setText(Identite::AdresseCourriel);
+    AsUrlLabel1->setCible(QStringLiteral("mailto:") + Identite::AdresseCourriel);
+    AsUrlLabel1->setAlignment(Qt::AlignCenter);
+    AsUrlLabel1->setPolice(Polices::arial(19));
+    AsUrlLabel1->setCouleur(couleurPied);
+    AsUrlLabel1->setCouleurSurvol(couleurSurvolLien);
+}
+
+void Tprogramform::ordonnerTabulation()
+{
+    // The chart is no tab stop but has its place in the order (after the
+    // Bjornsson result), so that Tab from the chart goes on to EDITGATES.
+    QWidget *const ordre[] = {EditNOM,       EditPRENOM, EditNAISSANCE, EditEXAMEN,   EDITCOCKCROFT, EDITBJORNSSON,
+                              Chart1,        EDITGATES,  EDITJELLIFFE,  EDITLEVEY,    COMBOSEX,      COMBOSKIN};
+    // Qt leaves a widget without focus policy out of the chain: the chart
+    // takes its place in it first, then goes back to taking no focus itself.
+    Chart1->setFocusPolicy(Qt::ClickFocus);
+    for (size_t i = 0; i + 1 < std::size(ordre); ++i)
+        setTabOrder(ordre[i], ordre[i + 1]);
+    Chart1->setFocusPolicy(Qt::NoFocus);
+}
+
+void Tprogramform::nommerPourAccessibilite()
+{
+    setAccessibleName(Identite::TitreApplication.trimmed());
+    // Each caption labels its field (the relation screen readers follow; on
+    // some desktops a list is named only through it).
+    const std::pair<QLabel *, QWidget *> legendesDeChamps[] = {
+        {Label3, EditNOM},        {Label39, EditPRENOM},    {Label40, EditNAISSANCE},
+        {Label2, EditEXAMEN},     {Label18, COMBOSEX},      {Label19, COMBOSKIN},
+        {Label24, EDITPOIDS},     {Label32, EDITCREAT},     {Label21, EDITBJORNSSON},
+        {Label22, EDITCOCKCROFT}, {Label23, EDITGATES},     {Label28, EDITJELLIFFE},
+        {Label31, EDITLEVEY},
+    };
+    for (const auto &[legende, champ] : legendesDeChamps)
+        legende->setBuddy(champ);
+    EditNOM->setAccessibleName(QStringLiteral("Nom"));
+    EditPRENOM->setAccessibleName(QStringLiteral("Prénom"));
+    EditNAISSANCE->setAccessibleName(QStringLiteral("Date de naissance"));
+    EditNAISSANCE->setAccessibleDescription(QStringLiteral("jour, mois et année sur quatre chiffres"));
+    EditEXAMEN->setAccessibleName(QStringLiteral("Date de l'examen"));
+    COMBOSEX->setAccessibleName(QStringLiteral("Sexe du sujet"));
+    COMBOSKIN->setAccessibleName(QStringLiteral("Couleur de la peau"));
+    EDITPOIDS->setAccessibleName(QStringLiteral("Poids corporel"));
+    EDITPOIDS->setAccessibleDescription(QStringLiteral("kg"));
+    EDITCREAT->setAccessibleName(QStringLiteral("Créatinine sérique"));
+    EDITCREAT->setAccessibleDescription(QStringLiteral("mg/l"));
+    for (const Champ &c : champsResultat) {
+        TFlatEdit *champ = this->*c.membre;
+        champ->setAccessibleName(utf8(c.nomAccessible));
+        // The description says the value with its unit, as the row reads.
+        auto decrire = [champ](const QString &texte) {
+            champ->setAccessibleDescription(texte.isEmpty() ? QStringLiteral("aucun résultat")
+                                                            : texte + QStringLiteral(" ml/min"));
+        };
+        decrire(champ->text());
+        connect(champ, &QLineEdit::textChanged, champ, decrire);
+    }
+    Chart1->setAccessibleName(QStringLiteral("Graphique des cinq estimations"));
+    AsUrlLabel1->setAccessibleName(QStringLiteral("Écrire à ") + Identite::AdresseCourriel);
+    Image1->setAccessibleName(QStringLiteral("KALDIRON"));
+}
+
+void Tprogramform::FormCreate()
+{
+    m_boites.proteger([this] {
+        EditNAISSANCE->setText(QStringLiteral("09/10/1966"));
+        const TReglagesDate reglages = ReglagesLocaux::reglagesDate(QLocale::system());
+        EditEXAMEN->setText(ReglagesLocaux::dateMasquee(m_horloge.aujourdhui(), reglages));
+        COMBOSEX->setCurrentIndex(0);
+        COMBOSKIN->setCurrentIndex(0);
+    });
+}
+
+void Tprogramform::Image10Click()
+{
+    m_boites.proteger([this] { calculer(); });
+}
+
+void Tprogramform::calculer()
+{
+    TFichePatient fiche;
+    fiche.TexteNaissance = versCoeur(EditNAISSANCE->texte());
+    fiche.TextePoids = versCoeur(EDITPOIDS->texte());
+    fiche.TexteCreat = versCoeur(EDITCREAT->texte());
+    fiche.TexteSexe = versCoeur(COMBOSEX->texte());
+    fiche.TextePeau = versCoeur(COMBOSKIN->texte());
+
+    const QLocale locale = QLocale::system();
+    const QDate jour = m_horloge.aujourdhui();
+    const std::string separateur = ReglagesLocaux::separateurDecimal(locale);
+    const TIssueCalcul issue = m_calcul.Calculer(fiche, TDateCivile{jour.year(), jour.month(), jour.day()},
+                                                 ReglagesLocaux::reglagesDate(locale), separateur);
+    switch (issue.Genre) {
+    case icIgnore:
+        return;
+    case icEchec:
+        m_boites.erreur(QString::fromStdString(issue.Message));
+        return;
+    case icFait:
+        break;
+    }
+
+    const TClairances &r = m_calcul.Resultats();
+    auto texte = [&separateur](double valeur) { return QString::fromStdString(TexteClairance(valeur, separateur)); };
+    EDITCOCKCROFT->setText(texte(r.Cockcroft));
+    EDITGATES->setText(texte(r.Gates));
+    EDITBJORNSSON->setText(texte(r.Bjornsson));
+    EDITLEVEY->setText(texte(r.Levey));
+    EDITJELLIFFE->setText(texte(r.Jelliffe));
+    remplirGraphique();
+}
+
+void Tprogramform::remplirGraphique()
+{
+    const TClairances &r = m_calcul.Resultats();
+    const QColor rose(255, 128, 128);
+    Series1->Clear();
+    Series1->Add(r.Bjornsson, QStringLiteral("BJORNSSON"), rose);
+    Series1->Add(r.Cockcroft, QStringLiteral("COCKCROFT"), QColor(255, 128, 0));
+    Series1->Add(r.Gates, QStringLiteral("GATES"), rose);
+    Series1->Add(r.Jelliffe, QStringLiteral("JELLIFFE"), rose);
+    Series1->Add(r.Levey, QStringLiteral("LEVEY MDRD"), QColor(168, 0, 0));
+}
+
+void Tprogramform::Image5Click()
+{
+    m_boites.proteger([this] {
+        EditNOM->clear();
+        EditPRENOM->clear();
+        EditNAISSANCE->setText(QString());
+        COMBOSEX->setCurrentIndex(0);
+        COMBOSKIN->setCurrentIndex(0);
+        EDITCREAT->setText(QStringLiteral("5"));
+        EDITPOIDS->setText(QStringLiteral("50"));
+        for (const Champ &c : champsResultat)
+            (this->*c.membre)->clear();
+        m_calcul.RemiseAZero();
+        remplirGraphique();
+        EditNOM->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void Tprogramform::Image11Click()
+{
+    m_boites.proteger([this] {
+        // A request made while a page is being produced starts nothing and
+        // asks nothing: the value items belong to the run under way.
+        if (!m_rapport || m_rapport->enCours())
+            return;
+        if (!m_boites.confirmer(questionImprimer()))
+            return;
+        const std::pair<QWidget *, TQRLabel *> copies[] = {
+            {EditNOM, m_rapport->QRLabel2},        {EditPRENOM, m_rapport->QRLabel3},
+            {EditNAISSANCE, m_rapport->QRLabel4},  {EditEXAMEN, m_rapport->QRLabel5},
+            {COMBOSEX, m_rapport->QRLabel40},      {COMBOSKIN, m_rapport->QRLabel41},
+            {EDITPOIDS, m_rapport->QRLabel42},     {EDITCREAT, m_rapport->QRLabel43},
+            {EDITBJORNSSON, m_rapport->QRLabel8},  {EDITCOCKCROFT, m_rapport->QRLabel10},
+            {EDITGATES, m_rapport->QRLabel12},     {EDITJELLIFFE, m_rapport->QRLabel18},
+            {EDITLEVEY, m_rapport->QRLabel6},
+        };
+        for (const auto &[champ, element] : copies)
+            element->setText(texteAffiche(champ));
+        m_rapport->Print();
+    });
+}
+
+void Tprogramform::Image2Click()
+{
+    m_boites.proteger([this] {
+        if (m_formules)
+            m_formules->ShowModal();
+    });
+}
+
+void Tprogramform::Image7Click()
+{
+    m_boites.proteger([this] {
+        if (m_propos)
+            m_propos->ShowModal();
+    });
+}
+
+void Tprogramform::PopupMenu1Popup()
+{
+    m_boites.proteger([this] {
+        if (m_boites.confirmer(questionQuitter()))
+            emit finDemandee();
+    });
+}
+
+bool Tprogramform::Chart1MouseWheel(QWheelEvent *)
+{
+    // The wheel never scrolls the chart.
+    return true;
+}
+
+void Tprogramform::Chart1MouseDown(QMouseEvent *)
+{
+    // A press on the chart does nothing of its own: no click is made up in
+    // its place (such a click would land on the chart and feed itself), and
+    // zoom and panning are off.
+}
+
+void Tprogramform::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_dejaAffichee)
+        return;
+    m_dejaAffichee = true;
+    if (const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        QRect cadre = frameGeometry();
+        cadre.moveCenter(ecran->availableGeometry().center());
+        move(cadre.topLeft());
+    }
+    Chart1->setFocus(Qt::OtherFocusReason);
+    Image10Click();
+}
+
+void Tprogramform::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The window's context menu has no entries: opening it asks whether to quit.
+    event->accept();
+    PopupMenu1Popup();
+}

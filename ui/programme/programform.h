@@ -1,0 +1,178 @@
+#pragma once
+
+// The main window: where the physician types the patient's entries and reads
+// the five clearance estimates.
+//
+// From entry to screen: the entries live only in the fields. A computation
+// (Image10Click: the first show, "Calculer", a choice made by the user in
+// either list) copies the texts of EditNAISSANCE, EDITPOIDS, EDITCREAT,
+// COMBOSEX and COMBOSKIN into a TFichePatient and hands it, with today's date
+// from the THorloge and the locale's short-date order and decimal separator
+// taken at that moment, to the window's TCalculClairance (core). Its answer
+// decides what the window shows: icIgnore (no birth date typed) changes
+// nothing; icEchec puts its message in the error box and changes nothing
+// else; icFait writes TexteClairance of each estimate into its result field
+// and refills Series1 of Chart1 with the five bars, whose marks round the
+// values to two decimals. Every handler runs inside TBoites::proteger, so a
+// failure ends in the error box and the window goes on.
+
+#include "CalculClairance.h"
+
+#include <QWidget>
+
+class QLabel;
+class QMouseEvent;
+class QShortcut;
+class QWheelEvent;
+class TAsUrlLabel;
+class TBarSeries;
+class TBoites;
+class TChart;
+class TFlatComboBox;
+class TFlatEdit;
+class TFlatMaskEdit;
+class TFlatSpinEditInteger;
+class TFormuleForm;
+class TGradPan;
+class THorloge;
+class TImagePeinte;
+class TProposForm;
+class TQuickReportImage;
+
+class Tprogramform : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Tprogramform(TBoites &boites, const THorloge &horloge, QWidget *parent = nullptr);
+    ~Tprogramform() override;
+
+    // The secondary windows, created after this one; any may be missing.
+    void setFenetres(TProposForm *propos, TQuickReportImage *rapport, TFormuleForm *formules);
+
+    // The questions, with the blanks that widen their boxes.
+    static QString questionQuitter();
+    static QString questionImprimer();
+
+    const TCalculClairance &calcul() const { return m_calcul; }
+
+    // Header band and pictures.
+    TGradPan *GradPan1 = nullptr;
+    TImagePeinte *Image1 = nullptr;
+    TImagePeinte *Image3 = nullptr;
+
+    // Captions.
+    QLabel *Label3 = nullptr;
+    QLabel *Label39 = nullptr;
+    QLabel *Label40 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label18 = nullptr;
+    QLabel *Label19 = nullptr;
+    QLabel *Label24 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label32 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label11 = nullptr;
+    QLabel *Label17 = nullptr;
+    QLabel *Label13 = nullptr;
+    QLabel *Label20 = nullptr;
+    QLabel *Label10 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label21 = nullptr;
+    QLabel *Label22 = nullptr;
+    QLabel *Label23 = nullptr;
+    QLabel *Label28 = nullptr;
+    QLabel *Label31 = nullptr;
+    QLabel *Label15 = nullptr;
+    QLabel *Label16 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label30 = nullptr;
+    QLabel *Label29 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLabel *Label27 = nullptr;
+    QLabel *Label25 = nullptr;
+    QLabel *Label26 = nullptr;
+    QLabel *Label1 = nullptr;
+    TAsUrlLabel *AsUrlLabel1 = nullptr;
+
+    // Entries.
+    TFlatEdit *EditNOM = nullptr;
+    TFlatEdit *EditPRENOM = nullptr;
+    TFlatMaskEdit *EditNAISSANCE = nullptr;
+    TFlatMaskEdit *EditEXAMEN = nullptr;
+    TFlatComboBox *COMBOSEX = nullptr;
+    TFlatComboBox *COMBOSKIN = nullptr;
+    TFlatSpinEditInteger *EDITPOIDS = nullptr;
+    TFlatSpinEditInteger *EDITCREAT = nullptr;
+
+    // Results.
+    TFlatEdit *EDITBJORNSSON = nullptr;
+    TFlatEdit *EDITCOCKCROFT = nullptr;
+    TFlatEdit *EDITGATES = nullptr;
+    TFlatEdit *EDITJELLIFFE = nullptr;
+    TFlatEdit *EDITLEVEY = nullptr;
+
+    // The results chart and its one series (owned by the chart).
+    TChart *Chart1 = nullptr;
+    TBarSeries *Series1 = nullptr;
+
+    // Toolbar.
+    TImagePeinte *Image5 = nullptr;
+    TImagePeinte *Image10 = nullptr;
+    TImagePeinte *Image11 = nullptr;
+    TImagePeinte *Image2 = nullptr;
+    TImagePeinte *Image7 = nullptr;
+    TImagePeinte *Image8 = nullptr;
+
+    // Keyboard shortcuts of the six commands.
+    QShortcut *RaccourciNouveau = nullptr;
+    QShortcut *RaccourciCalculer = nullptr;
+    QShortcut *RaccourciImprimer = nullptr;
+    QShortcut *RaccourciFormules = nullptr;
+    QShortcut *RaccourciAPropos = nullptr;
+    QShortcut *RaccourciQuitter = nullptr;
+
+public slots:
+    void FormCreate();
+    void Image10Click(); // "Calculer"
+    void Image5Click();  // "Nouveau"
+    void Image11Click(); // "Imprimer"
+    void Image2Click();  // "Formules"
+    void Image7Click();  // "A propos"
+    void PopupMenu1Popup(); // the quit question
+
+signals:
+    // The user answered "Oui" to the quit question: the program is to end.
+    void finDemandee();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void creerLegendes();
+    void creerChamps();
+    void creerGraphique();
+    void creerBarreOutils();
+    void creerPied();
+    void ordonnerTabulation();
+    void creerRaccourcis();
+    void nommerPourAccessibilite();
+
+    bool Chart1MouseWheel(QWheelEvent *event);
+    void Chart1MouseDown(QMouseEvent *event);
+
+    void calculer();
+    void remplirGraphique();
+
+    TBoites &m_boites;
+    const THorloge &m_horloge;
+    TCalculClairance m_calcul;
+    bool m_dejaAffichee = false;
+
+    TProposForm *m_propos = nullptr;
+    TQuickReportImage *m_rapport = nullptr;
+    TFormuleForm *m_formules = nullptr;
+};
