@@ -11,10 +11,10 @@
 #include "Polices.h"
 #include "ProposForm.h"
 #include "QuickReportImage.h"
+#include "TraductionQt.h"
 #include "programform.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 int main(int argc, char **argv)
@@ -25,9 +25,7 @@ int main(int argc, char **argv)
     Polices::installerSubstitutions();
 
     QTranslator traductionQt;
-    if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traductionQt);
+    installerTraductionQt(application, traductionQt);
 
     TBoitesEcran boites;
     THorlogeSysteme horloge;

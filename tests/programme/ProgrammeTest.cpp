@@ -15,7 +15,10 @@
 #include "HorlogeFixe.h"
 #include "ImagePeinte.h"
 #include "QRLabel.h"
+#include "FormuleForm.h"
+#include "ProposForm.h"
 #include "QuickReportImage.h"
+#include "TraductionQt.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,6 +29,8 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -621,6 +626,89 @@ TEST_F(FenetrePrincipale, CtrlPPoseLaQuestionDImprimer)
     boites.repondre(false);
     QTest::keyClick(fenetre.get(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(boites.questions, QStringList{Tprogramform::questionImprimer()});
+}
+
+// Opens a modal window through its command and notes which window was
+// running modally, then closes it from inside its own event loop.
+template<typename Commande>
+QWidget *fenetreModaleOuvertePar(Commande &&commande)
+{
+    QWidget *vue = nullptr;
+    QTimer::singleShot(0, [&vue] {
+        vue = QApplication::activeModalWidget();
+        if (vue)
+            vue->close();
+    });
+    commande();
+    return vue;
+}
+
+struct FenetreSecondaire
+{
+    const char *nom;
+    std::function<void(Tprogramform &)> commande;
+    bool formules; // else the About window
+};
+
+class OuvertureDUneFenetreSecondaire : public FenetrePrincipale,
+                                       public ::testing::WithParamInterface<FenetreSecondaire>
+{
+protected:
+    void SetUp() override
+    {
+        FenetrePrincipale::SetUp();
+        fenetre->setFenetres(&propos, nullptr, &formules);
+    }
+
+    TProposForm propos;
+    TFormuleForm formules;
+};
+
+TEST_P(OuvertureDUneFenetreSecondaire, LaMontreEnModal)
+{
+    const FenetreSecondaire &c = GetParam();
+    QWidget *vue = fenetreModaleOuvertePar([this, &c] { c.commande(*fenetre); });
+    EXPECT_EQ(vue, c.formules ? static_cast<QWidget *>(&formules) : static_cast<QWidget *>(&propos));
+    EXPECT_FALSE(propos.isVisible());
+    EXPECT_FALSE(formules.isVisible());
+    EXPECT_TRUE(boites.erreurs.isEmpty());
+    attendreResultats(resultats(), auDemarrage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commandes, OuvertureDUneFenetreSecondaire,
+    ::testing::Values(
+        FenetreSecondaire{"IconeFormules",
+                          [](Tprogramform &f) { QTest::mouseClick(f.Image2, Qt::LeftButton, {}, QPoint(24, 24)); },
+                          true},
+        FenetreSecondaire{"ToucheF1", [](Tprogramform &f) { QTest::keyClick(f.EditNOM, Qt::Key_F1); }, true},
+        FenetreSecondaire{"IconeAPropos",
+                          [](Tprogramform &f) { QTest::mouseClick(f.Image7, Qt::LeftButton, {}, QPoint(24, 24)); },
+                          false},
+        FenetreSecondaire{"ToucheMajF1",
+                          [](Tprogramform &f) { QTest::keyClick(f.EditNOM, Qt::Key_F1, Qt::ShiftModifier); }, false}),
+    [](const ::testing::TestParamInfo<FenetreSecondaire> &info) { return std::string(info.param.nom); });
+
+TEST_F(FenetrePrincipale, UneCreatinineDeDeuxCentsDonneUneBarreDeJelliffeNegative)
+{
+    fenetre->EDITCREAT->setText(QStringLiteral("200"));
+    cliquer(fenetre->Image10);
+    ASSERT_LT(fenetre->calcul().Resultats().Jelliffe, 0.0);
+    EXPECT_TRUE(fenetre->EDITJELLIFFE->texte().startsWith(QLatin1Char('-')));
+    EXPECT_TRUE(fenetre->Series1->markText(3).startsWith(QLatin1Char('-')));
+    attendreSerie(*fenetre->Series1, fenetre->calcul().Resultats());
+    const QString dossier = QStringLiteral(KALDIRON_DOSSIER_CAPTURES);
+    fenetre->grab().save(QDir(dossier).filePath(QStringLiteral("programme-jelliffe-negatif.png")));
+}
+
+TEST(TraductionQt, LesTextesDeQtSontEnFrancais)
+{
+    QTranslator traduction;
+    ASSERT_TRUE(installerTraductionQt(*QCoreApplication::instance(), traduction));
+    // The entries of a text field's context menu.
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("Cop&ier"));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("Tout sélectionner"));
+    QCoreApplication::removeTranslator(&traduction);
 }
 
 QString nomAccessible(QWidget *w)

@@ -1,0 +1,14 @@
+#include "TraductionQt.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+bool installerTraductionQt(QCoreApplication &application, QTranslator &traduction)
+{
+    if (!traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return application.installTranslator(&traduction);
+}
