@@ -19,7 +19,7 @@ inline const QString LigneCredit = QStringLiteral("Logiciel développé par le "
 inline const QString Profession = QStringLiteral("Calcul de la clairance de la créatinine");
 
 inline const QString AdresseCourriel = QStringLiteral("contact@example.org");
-inline const QString AdresseWeb = QStringLiteral("https://www.example.org/kaldiron");
+inline const QString AdresseWeb = QStringLiteral("https://www.example.org");
 
 // The About window's fading lines: what the program is and does.
 inline const QStringList Qualifications = {
