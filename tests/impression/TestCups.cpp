@@ -10,9 +10,14 @@
 #include "BoitesScriptees.h"
 #include "Chart.h"
 #include "FileCups.h"
+#include "FlatEdit.h"
+#include "FlatMaskEdit.h"
+#include "HorlogeFixe.h"
+#include "ImagePeinte.h"
 #include "PdfLu.h"
 #include "QuickReportImage.h"
 #include "RapportDeTest.h"
+#include "programform.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +118,47 @@ TEST_F(FileCups, LaFicheArriveDansLaFileSousSonNomEtSortEnUnePageA4)
         EXPECT_GE(mots.first().boite.top(), margeHaut + b.haut - 0.5) << nom;
         EXPECT_LE(mots.first().boite.bottom(), margeHaut + b.haut + hauteurMm(police(b)) + 0.5) << nom;
     }
+}
+
+TEST_F(FileCups, LeClicSurImprimerDeLaFenetreEnvoieLaFicheSurLaFileParDefaut)
+{
+    HorlogeFixe horloge(QDate(2026, 12, 20));
+    Tprogramform fenetre(boites, horloge);
+    fenetre.setFenetres(nullptr, rapport.get(), nullptr);
+    rapport->setChartSource(fenetre.Chart1);
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    fenetre.EditNOM->setText(QStringLiteral("LEFEBVRE"));
+    fenetre.EditPRENOM->setText(QStringLiteral("Jean"));
+    fenetre.EditNAISSANCE->setText(QStringLiteral("05/07/1948"));
+    fenetre.Image10Click();
+    const QString bjornsson = fenetre.EDITBJORNSSON->texte();
+    ASSERT_FALSE(bjornsson.isEmpty());
+
+    const QList<int> avant = m_file->travauxTermines();
+    boites.repondre(true);
+    QTest::mouseClick(fenetre.Image11, Qt::LeftButton);
+    EXPECT_EQ(boites.questions, QStringList{QStringLiteral("Imprimer le contenu de la fiche en cours ?         ")});
+    EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(appelsDuCrochet, 2);
+    EXPECT_EQ(fenetre.Chart1->panelColor(), QColor(77, 77, 57));
+    EXPECT_EQ(fenetre.Chart1->bottomAxisLabelColor(), QColor(Qt::white));
+
+    const int travail = m_file->attendreNouveauTravailTermine(avant, 60000);
+    ASSERT_GT(travail, 0) << "no job completed on the queue; " << m_file->journal().toStdString();
+    EXPECT_EQ(m_file->nomDuTravail(travail), titre);
+    const QString pdf = m_file->pdfDuTravail(travail, 20000);
+    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no file for job " << travail;
+    const TPdfLu lu(pdf);
+    ASSERT_TRUE(lu.valide()) << lu.erreur().toStdString();
+    EXPECT_EQ(lu.pages(), 1);
+    EXPECT_NEAR(lu.taillePage().width(), 210.0, 1.0);
+    EXPECT_NEAR(lu.taillePage().height(), 297.0, 1.0);
+    const QString texte = lu.texte();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Calcul de la clairance de la créatinine"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("LEFEBVRE")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("05/07/1948")));
+    EXPECT_TRUE(texte.contains(bjornsson)) << bjornsson.toStdString();
 }
 
 class SansImprimante : public SurServeurCups

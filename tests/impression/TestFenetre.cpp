@@ -1,0 +1,218 @@
+// "Imprimer" in the main window: the question, the thirteen texts copied as
+// the fields show them, and what the page then shows. So that nothing here
+// ever reaches a real printer, this program talks to a CUPS server without
+// any printer (the test run's empty server, or none at all).
+
+#include "BoitesScriptees.h"
+#include "Chart.h"
+#include "FlatComboBox.h"
+#include "FlatEdit.h"
+#include "FlatMaskEdit.h"
+#include "FlatSpinEditInteger.h"
+#include "HorlogeFixe.h"
+#include "ImagePeinte.h"
+#include "PdfLu.h"
+#include "QuickReportImage.h"
+#include "RapportDeTest.h"
+#include "programform.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace RapportDeTest;
+
+namespace {
+
+// Before main(), so before CUPS is first asked anything.
+const bool sansImprimante = [] {
+    const QByteArray vide = qgetenv("KALDIRON_CUPS_VIDE");
+    qputenv("CUPS_SERVER", vide.isEmpty() ? QByteArray("/nonexistent-kaldiron/cups.sock") : vide);
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+    return true;
+}();
+
+const QColor panneauEcran(77, 77, 57);
+
+class Fenetre : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sansImprimante);
+        fenetre = std::make_unique<Tprogramform>(boites, horloge);
+        rapport = std::make_unique<TQuickReportImage>(boites);
+        fenetre->setFenetres(nullptr, rapport.get(), nullptr);
+        rapport->setChartSource(fenetre->Chart1);
+        rapport->OnNeedData = [this](TQuickRep *Sender, bool &MoreData) {
+            ++appelsDuCrochet;
+            rapport->QuickRepNeedData(Sender, MoreData);
+        };
+        fenetre->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+    }
+
+    void saisir()
+    {
+        fenetre->EditNOM->setText(QStringLiteral("DUPONT"));
+        fenetre->EditPRENOM->setText(QStringLiteral("Marie"));
+        fenetre->EditNAISSANCE->setText(QStringLiteral("12/03/1950"));
+        fenetre->COMBOSEX->setCurrentIndex(fenetre->COMBOSEX->findText(QStringLiteral("Féminin")));
+        fenetre->EDITPOIDS->setText(QStringLiteral("65"));
+        fenetre->EDITCREAT->setText(QStringLiteral("12"));
+        fenetre->Image10Click();
+    }
+
+    // The main window's fields, in the order their texts go to the report.
+    QStringList textesDesChamps() const
+    {
+        const Tprogramform &f = *fenetre;
+        return {f.EditNOM->texte(),       f.EditPRENOM->texte(),    f.EditNAISSANCE->texte(),
+                f.EditEXAMEN->texte(),    f.COMBOSEX->texte(),      f.COMBOSKIN->texte(),
+                f.EDITPOIDS->texte(),     f.EDITCREAT->texte(),     f.EDITBJORNSSON->texte(),
+                f.EDITCOCKCROFT->texte(), f.EDITGATES->texte(),     f.EDITJELLIFFE->texte(),
+                f.EDITLEVEY->texte()};
+    }
+
+    QStringList textesDuRapport() const
+    {
+        const TQuickReportImage &r = *rapport;
+        return {r.QRLabel2->text(),  r.QRLabel3->text(),  r.QRLabel4->text(),  r.QRLabel5->text(),
+                r.QRLabel40->text(), r.QRLabel41->text(), r.QRLabel42->text(), r.QRLabel43->text(),
+                r.QRLabel8->text(),  r.QRLabel10->text(), r.QRLabel12->text(), r.QRLabel18->text(),
+                r.QRLabel6->text()};
+    }
+
+    void cliquerImprimer() { QTest::mouseClick(fenetre->Image11, Qt::LeftButton); }
+
+    BoitesScriptees boites;
+    HorlogeFixe horloge{QDate(2026, 12, 20)};
+    std::unique_ptr<Tprogramform> fenetre;
+    std::unique_ptr<TQuickReportImage> rapport;
+    int appelsDuCrochet = 0;
+};
+
+TEST_F(Fenetre, NonNeCopieRienEtNImprimeRien)
+{
+    saisir();
+    QStringList anciens;
+    for (int i = 0; i < 13; ++i)
+        anciens << QStringLiteral("ancien %1").arg(i);
+    remplir(*rapport, anciens);
+    boites.repondre(false);
+    cliquerImprimer();
+    EXPECT_EQ(boites.questions, QStringList{QStringLiteral("Imprimer le contenu de la fiche en cours ?         ")});
+    EXPECT_EQ(textesDuRapport(), anciens);
+    EXPECT_EQ(appelsDuCrochet, 0);
+    EXPECT_TRUE(boites.erreurs.isEmpty());
+}
+
+TEST_F(Fenetre, OuiCopieLesTreizeTextesTelsQuAffichesPuisLanceLImpression)
+{
+    saisir();
+    ASSERT_FALSE(fenetre->EDITBJORNSSON->texte().isEmpty());
+    boites.repondre(true);
+    cliquerImprimer();
+    EXPECT_EQ(boites.questions.size(), 1);
+    EXPECT_EQ(textesDuRapport(), textesDesChamps());
+    EXPECT_EQ(rapport->QRLabel2->text(), QStringLiteral("DUPONT"));
+    EXPECT_EQ(rapport->QRLabel4->text(), QStringLiteral("12/03/1950"));
+    EXPECT_EQ(rapport->QRLabel40->text(), QStringLiteral("Féminin"));
+    EXPECT_EQ(rapport->QRLabel42->text(), QStringLiteral("65"));
+    // No printer on this server: the error box says so, nothing else happens,
+    // and the window keeps its entries and results.
+    EXPECT_EQ(boites.erreurs,
+              QStringList{QStringLiteral("Aucune imprimante n'est installée : la fiche n'a pas été imprimée")});
+    EXPECT_EQ(appelsDuCrochet, 0);
+    EXPECT_EQ(fenetre->EditNOM->texte(), QStringLiteral("DUPONT"));
+    EXPECT_EQ(fenetre->Chart1->panelColor(), panneauEcran);
+}
+
+TEST_F(Fenetre, ApresNouveauLesResultatsSImprimentVidesEtLeGraphiqueACinqBarresNulles)
+{
+    saisir();
+    fenetre->Image5Click();
+    boites.repondre(true);
+    cliquerImprimer();
+    EXPECT_EQ(textesDuRapport(), textesDesChamps());
+    EXPECT_EQ(rapport->QRLabel4->text(), QStringLiteral("  /  /    "));
+    for (const TQRLabel *resultat : {rapport->QRLabel8, rapport->QRLabel10, rapport->QRLabel12,
+                                     rapport->QRLabel18, rapport->QRLabel6})
+        EXPECT_TRUE(resultat->text().isEmpty());
+
+    boites.erreurs.clear();
+    const TPdfLu pdf = [&] {
+        const QString chemin = sortie(QStringLiteral("fenetre-nouveau.pdf"));
+        EXPECT_TRUE(rapport->imprimerPdf(chemin));
+        return TPdfLu(chemin);
+    }();
+    ASSERT_TRUE(pdf.valide()) << pdf.erreur().toStdString();
+    EXPECT_EQ(pdf.pages(), 1);
+    const QRectF graphique(margeGauche + 35.72, margeHaut + 81.23, 131.50, 99.75);
+    int zeros = 0, unites = 0;
+    for (const TMotLu &m : pdf.mots()) {
+        zeros += graphique.contains(m.boite.center()) && m.texte == QLatin1String("0");
+        unites += m.texte == QLatin1String("ml/min");
+    }
+    EXPECT_EQ(zeros, 5);
+    EXPECT_EQ(unites, 5);
+    for (const char *nom : {"QRLabel8", "QRLabel10", "QRLabel12", "QRLabel18", "QRLabel6"}) {
+        const TBoiteTexte &b = boite(nom);
+        const QRectF zone(margeGauche + b.gauche - 20, margeHaut + b.haut, b.largeur + 20, b.hauteur);
+        for (const TMotLu &m : pdf.mots())
+            EXPECT_FALSE(zone.contains(m.boite.center())) << nom << " prints " << m.texte.toStdString();
+    }
+    // The empty birth date: its two separators, right-aligned with the blanks.
+    const TBoiteTexte &naissance = boite("QRLabel4");
+    const QVector<TMotLu> barres = pdf.chercherLigne(QStringLiteral("/ /"), margeHaut + naissance.haut, 0.5);
+    ASSERT_EQ(barres.size(), 2);
+    EXPECT_NEAR(barres.at(1).boite.right(),
+                margeGauche + naissance.gauche + naissance.largeur - largeurMm(police(naissance), QStringLiteral("    ")),
+                0.5);
+}
+
+TEST_F(Fenetre, ApresUneImpressionLeGraphiqueALEcranGardeSesCouleurs)
+{
+    saisir();
+    const QString chemin = sortie(QStringLiteral("fenetre-couleurs.pdf"));
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(rapport->imprimerPdf(chemin));
+        EXPECT_EQ(fenetre->Chart1->panelColor(), panneauEcran);
+        EXPECT_EQ(fenetre->Chart1->bottomAxisLabelColor(), QColor(Qt::white));
+        EXPECT_EQ(rapport->QRChart1->Chart()->seriesCount(), fenetre->Chart1->seriesCount());
+        EXPECT_EQ(rapport->QRChart1->Chart()->panelColor(), QColor(Qt::white));
+        EXPECT_EQ(rapport->QRChart1->Chart()->bottomAxisLabelColor(), QColor(Qt::black));
+    }
+    EXPECT_EQ(fenetre->Chart1->seriesCount(), 1);
+    EXPECT_EQ(fenetre->Series1->Count(), 5);
+    // What the screen shows: grab the chart and look at a corner of its panel.
+    const QImage ecran = fenetre->Chart1->grab().toImage();
+    ASSERT_FALSE(ecran.isNull());
+    EXPECT_EQ(QColor(ecran.pixel(2, 2)), panneauEcran);
+}
+
+TEST_F(Fenetre, ImprimerPendantUnRunNeDemandeRienEtNeLArretePas)
+{
+    saisir();
+    bool demandeFaite = false;
+    // The click arrives while the run processes pending events; no answer
+    // is queued, so a question would fail the test.
+    QTimer::singleShot(0, [&] {
+        demandeFaite = true;
+        EXPECT_TRUE(rapport->enCours());
+        cliquerImprimer();
+    });
+    const QString chemin = sortie(QStringLiteral("fenetre-pendant.pdf"));
+    EXPECT_TRUE(rapport->imprimerPdf(chemin));
+    EXPECT_TRUE(demandeFaite);
+    EXPECT_TRUE(boites.questions.isEmpty());
+    EXPECT_EQ(appelsDuCrochet, 2);
+    const TPdfLu pdf(chemin);
+    EXPECT_EQ(pdf.pages(), 1);
+}
+
+} // namespace
