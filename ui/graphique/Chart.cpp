@@ -136,7 +136,9 @@ TChart::TChart(QWidget *parent)
 
 TChart::~TChart()
 {
-    removeAllSeries();
+    // The series go with the chart; none of them may call back into it.
+    for (auto &s : m_series)
+        s->m_chart = nullptr;
 }
 
 QSize TChart::sizeHint() const
@@ -275,7 +277,8 @@ void TChart::setAllowZoom(bool on)
 
 void TChart::setAllowPanning(TPanningMode mode)
 {
-    m_settings.allowPanning = mode;
+    // Nothing to repaint: only the mouse handling changes.
+    assign(m_settings.allowPanning, mode);
 }
 
 // Series
