@@ -16,7 +16,8 @@
 
 kaldiron_cups_dir=""
 kaldiron_cups_pids=()
-kaldiron_cups_pdf_conf="/etc/cups/cups-pdf-kaldiron.conf"
+kaldiron_cups_pdf_instance=""
+kaldiron_cups_pdf_conf=""
 
 stop_test_cups() {
   local pid
@@ -27,7 +28,8 @@ stop_test_cups() {
   kaldiron_cups_pids=()
   [ -n "$kaldiron_cups_dir" ] && rm -rf "$kaldiron_cups_dir"
   kaldiron_cups_dir=""
-  rm -f "$kaldiron_cups_pdf_conf"
+  [ -n "$kaldiron_cups_pdf_conf" ] && rm -f "$kaldiron_cups_pdf_conf"
+  kaldiron_cups_pdf_conf=""
 }
 
 # start_one_test_cups <name>: starts the server, leaves its socket in
@@ -89,7 +91,7 @@ add_test_queue() {
     echo "no CUPS-PDF driver among the installed printer drivers" >&2
     return 1
   fi
-  CUPS_SERVER="$1" lpadmin -p KaldironPDF -E -v cups-pdf:/kaldiron -m "$model" 2>/dev/null
+  CUPS_SERVER="$1" lpadmin -p KaldironPDF -E -v "cups-pdf:/$kaldiron_cups_pdf_instance" -m "$model" 2>/dev/null
   # Keep the text as text in the file the queue writes, so that the tests can
   # read it: cairo turns the PDF into PostScript for cups-pdf (Ghostscript
   # and poppler's pdftops draw the glyphs as outlines), and Ghostscript writes
@@ -110,7 +112,10 @@ start_test_cups() {
   trap stop_test_cups EXIT
   mkdir -p "$kaldiron_cups_dir/pdf"
   chmod 1777 "$kaldiron_cups_dir/pdf"
-  # cups-pdf reads the configuration named after the device URI's instance.
+  # cups-pdf reads the configuration named after the device URI's instance:
+  # one of this run's own, so that two runs at once do not share it.
+  kaldiron_cups_pdf_instance="kaldiron${kaldiron_cups_dir##*.}"
+  kaldiron_cups_pdf_conf="/etc/cups/cups-pdf-$kaldiron_cups_pdf_instance.conf"
   printf 'Out %s\nAnonDirName %s\nLabel 0\n' "$kaldiron_cups_dir/pdf" "$kaldiron_cups_dir/pdf" \
     > "$kaldiron_cups_pdf_conf"
 
