@@ -3,10 +3,13 @@
 // in pixels, and the header pictures in it are drawn for that density, not
 // enlarged. The grabs are written to the build folder to be looked at.
 
+#include "BoitesScriptees.h"
 #include "FormuleForm.h"
 #include "GradPan.h"
+#include "HorlogeFixe.h"
 #include "ImagePeinte.h"
 #include "ProposForm.h"
+#include "programform.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -26,6 +29,7 @@ namespace {
 
 struct Fenetre
 {
+    std::shared_ptr<void> garde; // what the window needs while it lives
     std::unique_ptr<QWidget> widget;
     TImagePeinte *entete; // the header picture
     TGradPan *bande;      // the band it stands on
@@ -38,18 +42,32 @@ struct CasFenetre
     std::function<Fenetre()> creer;
 };
 
+struct Seams
+{
+    BoitesScriptees boites;
+    HorlogeFixe horloge{QDate(2026, 12, 20)};
+};
+
 const CasFenetre casFenetres[] = {
+    {"FenetrePrincipale", {769, 566},
+     [] {
+         auto seams = std::make_shared<Seams>();
+         auto f = std::make_unique<Tprogramform>(seams->boites, seams->horloge);
+         Fenetre r{seams, nullptr, f->Image1, f->GradPan1};
+         r.widget = std::move(f);
+         return r;
+     }},
     {"FeuilleDesFormules", {722, 490},
      [] {
          auto f = std::make_unique<TFormuleForm>();
-         Fenetre r{nullptr, f->Image1, f->GradPan1};
+         Fenetre r{nullptr, nullptr, f->Image1, f->GradPan1};
          r.widget = std::move(f);
          return r;
      }},
     {"FenetreAPropos", {401, 236},
      [] {
          auto f = std::make_unique<TProposForm>();
-         Fenetre r{nullptr, f->Image1, f->GradPan1};
+         Fenetre r{nullptr, nullptr, f->Image1, f->GradPan1};
          r.widget = std::move(f);
          return r;
      }},
