@@ -161,8 +161,9 @@ TEST_F(ChartDessin, ApercusEcrits)
 
 TEST_F(ChartDessin, LeWidgetDessineCommePaintChart)
 {
-    const QImage ecran = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage image = dessiner(chart, QSize(409, 313));
+    const QPixmap capture = chart.grab();
+    const QImage ecran = capture.toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage image = dessiner(chart, QSize(409, 313), capture.devicePixelRatio());
     ASSERT_EQ(ecran.size(), image.size());
     EXPECT_EQ(ecran, image);
 }
