@@ -183,6 +183,28 @@ TEST_F(Execution, UnNomTropLargeNImprimeQueSaPremiereLigneCoupeeEntreDeuxMots)
         EXPECT_NE(m.texte, QLatin1String("ROCHEFOUCAULD"));
 }
 
+TEST_F(Execution, UnResultatPlusLargeQueSaBoiteSImprimeEnEntierSansEtreCoupe)
+{
+    // A clearance written with its fifteen significant digits is wider than
+    // the 27.78 mm result box; cut at the box it would read as another number.
+    const TBoiteTexte &b = boite("QRLabel10");
+    const QString valeur = QStringLiteral("-40,9259259259259");
+    ASSERT_GT(largeurMm(police(b), valeur), b.largeur);
+    rapport->QRLabel10->setText(valeur);
+    const TPdfLu pdf(imprimer(QStringLiteral("execution-resultat-large.pdf")));
+    ASSERT_TRUE(pdf.valide()) << pdf.erreur().toStdString();
+    const QVector<TMotLu> mots = pdf.chercherLigne(valeur, margeHaut + b.haut, 0.5);
+    ASSERT_EQ(mots.size(), 1) << pdf.texte().toStdString();
+    const double droite = margeGauche + b.gauche + b.largeur;
+    EXPECT_NEAR(mots.first().boite.right(), droite, 0.5);
+    EXPECT_NEAR(mots.first().boite.left(), droite - largeurMm(police(b), valeur), 0.5);
+    // It stays clear of its caption, the longest of the five.
+    const QVector<TMotLu> legende =
+        pdf.chercherLigne(QStringLiteral("Formule de COCKCROFT et GAULT"), margeHaut + b.haut, 0.5);
+    ASSERT_FALSE(legende.isEmpty());
+    EXPECT_LT(legende.last().boite.right(), mots.first().boite.left());
+}
+
 TEST_F(Execution, UneDemandePendantUnRunNEnLancePasUnAutreEtNeLArretePas)
 {
     const QString autre = sortie(QStringLiteral("execution-seconde-demande.pdf"));

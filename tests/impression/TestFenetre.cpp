@@ -130,6 +130,20 @@ TEST_F(Fenetre, OuiCopieLesTreizeTextesTelsQuAffichesPuisLanceLImpression)
     EXPECT_EQ(appelsDuCrochet, 0);
     EXPECT_EQ(fenetre->EditNOM->texte(), QStringLiteral("DUPONT"));
     EXPECT_EQ(fenetre->Chart1->panelColor(), panneauEcran);
+
+    // The same report on paper: each copied text right-aligned in its box.
+    const QString chemin = sortie(QStringLiteral("fenetre-oui.pdf"));
+    ASSERT_TRUE(rapport->imprimerPdf(chemin));
+    const TPdfLu pdf(chemin);
+    ASSERT_TRUE(pdf.valide()) << pdf.erreur().toStdString();
+    const QStringList textes = textesDesChamps();
+    const QVector<QString> noms = nomsDesValeurs();
+    for (int i = 0; i < noms.size(); ++i) {
+        const TBoiteTexte &b = boite(noms.at(i).toLatin1().constData());
+        const QVector<TMotLu> mots = pdf.chercherLigne(textes.at(i), margeHaut + b.haut, 0.5);
+        ASSERT_FALSE(mots.isEmpty()) << b.nom << " \"" << textes.at(i).toStdString() << "\"";
+        EXPECT_NEAR(mots.last().boite.right(), margeGauche + b.gauche + b.largeur, 0.5) << b.nom;
+    }
 }
 
 TEST_F(Fenetre, ApresNouveauLesResultatsSImprimentVidesEtLeGraphiqueACinqBarresNulles)
