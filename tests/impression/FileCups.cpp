@@ -31,7 +31,7 @@ const char *requeteTravaux = R"({
   ATTR naturalLanguage attributes-natural-language fr
   ATTR uri printer-uri $uri
   ATTR keyword which-jobs $which
-  ATTR keyword requested-attributes job-id,job-name,job-state
+  ATTR keyword requested-attributes job-id,job-name,job-state,copies,sides,media,job-impressions-completed
   STATUS successful-ok
 }
 )";
@@ -96,6 +96,11 @@ int TFileCups::attendreNouveauTravailTermine(const QList<int> &avant, int delaiM
 
 QString TFileCups::nomDuTravail(int travail) const
 {
+    return attributDuTravail(travail, QStringLiteral("job-name"));
+}
+
+QString TFileCups::attributDuTravail(int travail, const QString &attribut) const
+{
     QTemporaryDir dossier;
     const QString requete = dossier.filePath(QStringLiteral("travaux.test"));
     QFile f(requete);
@@ -106,30 +111,30 @@ QString TFileCups::nomDuTravail(int travail) const
     const QString sortie = lancer(QStringLiteral("ipptool"),
                                   {QStringLiteral("-tv"), QStringLiteral("-d"), QStringLiteral("which=all"),
                                    uriFile(), requete});
-    // The jobs come one after another, each with its attributes on lines of
-    // their own: "job-name (nameWithoutLanguage) = <name>" then
-    // "job-id (integer) = <id>" (in either order).
-    static const QRegularExpression attribut(QStringLiteral("^\\s*(job-name|job-id) \\([^)]*\\) = (.*)$"));
-    QString nom;
-    bool nomVu = false;
+    // The jobs come one after another, separated by "-- separator --", each
+    // attribute on a line of its own: "job-name (nameWithoutLanguage) = <name>",
+    // "job-id (integer) = <id>"... in no set order.
+    static const QRegularExpression ligneAttribut(QStringLiteral("^\\s*([a-z-]+) \\([^)]*\\) = (.*)$"));
+    QString valeur;
+    bool vu = false;
     int id = 0;
     for (const QString &ligne : sortie.split(QLatin1Char('\n'))) {
         if (ligne.contains(QStringLiteral("-- separator --"))) {
-            nomVu = false;
+            vu = false;
             id = 0;
             continue;
         }
-        const auto m = attribut.match(ligne);
+        const auto m = ligneAttribut.match(ligne);
         if (!m.hasMatch())
             continue;
-        if (m.captured(1) == QLatin1String("job-name")) {
-            nom = m.captured(2);
-            nomVu = true;
-        } else {
-            id = m.captured(2).toInt();
+        if (m.captured(1) == attribut) {
+            valeur = m.captured(2);
+            vu = true;
         }
-        if (nomVu && id == travail)
-            return nom;
+        if (m.captured(1) == QLatin1String("job-id"))
+            id = m.captured(2).toInt();
+        if (vu && id == travail)
+            return valeur;
     }
     return {};
 }

@@ -26,6 +26,9 @@ public:
 
     // The job's name (job-name) as the server holds it.
     QString nomDuTravail(int travail) const;
+    // Any of the job's attributes asked for (copies, sides, media...), as
+    // ipptool writes its value; empty when the job does not carry it.
+    QString attributDuTravail(int travail, const QString &attribut) const;
 
     // The file cups-pdf wrote for the job, waited for up to `delaiMs`.
     QString pdfDuTravail(int travail, int delaiMs) const;

@@ -83,6 +83,11 @@ TEST_F(FileCups, LaFicheArriveDansLaFileSousSonNomEtSortEnUnePageA4)
     const int travail = m_file->attendreNouveauTravailTermine(avant, 60000);
     ASSERT_GT(travail, 0) << "no job completed on the queue; " << m_file->journal().toStdString();
     EXPECT_EQ(m_file->nomDuTravail(travail), titre);
+    // The job's settings: one copy, one-sided, A4.
+    const QString copies = m_file->attributDuTravail(travail, QStringLiteral("copies"));
+    EXPECT_TRUE(copies.isEmpty() || copies == QLatin1String("1")) << copies.toStdString();
+    EXPECT_EQ(m_file->attributDuTravail(travail, QStringLiteral("sides")), QStringLiteral("one-sided"));
+    EXPECT_EQ(m_file->attributDuTravail(travail, QStringLiteral("media")), QStringLiteral("A4"));
 
     const QString pdf = m_file->pdfDuTravail(travail, 20000);
     ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no file for job " << travail;
