@@ -402,6 +402,36 @@ TEST(ListeDeroulante, NonModifiableAvecSesElementsDeTreizePixels)
     EXPECT_EQ(liste.view()->palette().color(QPalette::Base), QColor(255, 248, 179));
 }
 
+TEST(ListeDeroulante, LaMoletteNeChangeLeChoixQueSiLaListeALaFocalite)
+{
+    QWidget fenetre;
+    fenetre.resize(200, 60);
+    auto *autre = new TFlatEdit(&fenetre);
+    autre->setGeometry(0, 0, 100, 19);
+    auto *liste = new TFlatComboBox(&fenetre);
+    liste->setGeometry(0, 30, 105, 19);
+    liste->setFocusPolicy(Qt::StrongFocus);
+    liste->addItems({QStringLiteral("Masculin"), QStringLiteral("Féminin")});
+    fenetre.show();
+    QApplication::setActiveWindow(&fenetre);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    autre->setFocus();
+    QSignalSpy choix(liste, &QComboBox::activated);
+    auto tourner = [liste] {
+        const QPointF p(20, 9);
+        QWheelEvent molette(p, liste->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(liste, &molette);
+    };
+    tourner();
+    EXPECT_EQ(liste->currentIndex(), 0);
+    EXPECT_EQ(choix.count(), 0);
+    liste->setFocus();
+    tourner();
+    EXPECT_EQ(liste->currentIndex(), 1);
+    EXPECT_EQ(choix.count(), 1);
+}
+
 TEST(ListeDeroulante, DessineSaCouleurEtUneZoneBlanchePourLaFleche)
 {
     TFlatComboBox liste;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 namespace {
 // The list's items: the item's text on the list colour, the current one
@@ -103,4 +104,13 @@ void TFlatComboBox::paintEvent(QPaintEvent *)
     painter.setPen(m_couleurCadre);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TFlatComboBox::wheelEvent(QWheelEvent *event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }

@@ -5,7 +5,9 @@
 
 // A flat drop-down list: not editable, one colour for the field and its list,
 // a white area with the arrow at the right end, a thin frame; the items of
-// the list are drawn by the field itself at a fixed height.
+// the list are drawn by the field itself at a fixed height. The mouse wheel
+// changes the choice only while the list has the focus, so that a turn of the
+// wheel over the window never changes an entry the user is not looking at.
 class TFlatComboBox : public QComboBox
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     QColor m_couleur = Qt::white;
