@@ -124,6 +124,288 @@ void drawBar(QPainter &p, const QRectF &front, QPointF depth, const QColor &colo
     p.restore();
 }
 
+
+// One label of the bottom axis: the x value it stands under and its text.
+struct AxisLabel
+{
+    double x;
+    QString text;
+};
+
+// The bottom axis labels the points of the first series on the page and in
+// range; a point without a label is labelled with its x value.
+std::vector<AxisLabel> bottomLabels(const TChartSettings &s, const TChartLayout &layout,
+                                    const std::vector<const TBarSeries *> &series)
+{
+    std::vector<AxisLabel> labels;
+    if (series.empty())
+        return labels;
+    const TBarSeries &first = *series.front();
+    const QLocale locale = QLocale::system();
+    for (int i = 0; i < first.Count(); ++i) {
+        const double x = first.x(i);
+        if (!layout.onPage(x) || x < layout.horizontal().minimum || x > layout.horizontal().maximum)
+            continue;
+        labels.push_back({x, first.label(i).isEmpty() ? TFloatFormat::format(x, s.bottomAxis.valueFormat, locale)
+                                                      : first.label(i)});
+    }
+    return labels;
+}
+
+void paintPanel(QPainter &p, const TChartSettings &s, const TChartLayout &layout)
+{
+    const QRectF all = layout.bounds();
+    p.fillRect(all, s.panelColor);
+    if (s.gradient.visible) {
+        QLinearGradient g(all.topLeft(), all.bottomLeft());
+        g.setColorAt(0.0, s.gradient.startColor);
+        g.setColorAt(1.0, s.gradient.endColor);
+        p.fillRect(all, g);
+    }
+    if (!s.backImage.isNull())
+        p.drawImage(all, s.backImage);
+
+    auto paintTitle = [&p](const TChartTitle &t, const QRectF &r) {
+        if (r.isEmpty())
+            return;
+        p.setFont(chartFont(t.font));
+        p.setPen(t.color);
+        p.drawText(r, Qt::AlignCenter, t.text);
+    };
+    paintTitle(s.title, layout.titleRect());
+    paintTitle(s.foot, layout.footRect());
+}
+
+void paintWall(QPainter &p, const TChartWall &wall, const QPolygonF &shape)
+{
+    if (!wall.visible)
+        return;
+    p.save();
+    p.setBrush(wall.color.isValid() ? QBrush(wall.color) : QBrush(Qt::NoBrush));
+    p.setPen(linePen(wall.frameColor));
+    p.drawPolygon(shape.translated(0.5, 0.5));
+    p.restore();
+}
+
+// The back wall takes the chart's back colour unless it has one of its own.
+// In 3-D the left and bottom walls close the box; without 3-D only the back
+// wall is drawn, behind the plot.
+void paintWalls(QPainter &p, const TChartSettings &s, const TChartLayout &layout)
+{
+    const QRectF front = layout.front();
+    const QRectF back = layout.back();
+    TChartWall backWall = s.backWall;
+    if (!backWall.color.isValid())
+        backWall.color = s.backColor;
+    if (!s.view3D) {
+        paintWall(p, backWall, QPolygonF(front));
+        return;
+    }
+    if (!s.view3DWalls)
+        return;
+    paintWall(p, backWall, QPolygonF(back));
+    QPolygonF left;
+    left << front.topLeft() << back.topLeft() << back.bottomLeft() << front.bottomLeft();
+    paintWall(p, s.leftWall, left);
+    QPolygonF bottom;
+    bottom << front.bottomLeft() << front.bottomRight() << back.bottomRight() << back.bottomLeft();
+    paintWall(p, s.bottomWall, bottom);
+}
+
+// The grids lie on the back of the box.
+void paintGrids(QPainter &p, const TChartSettings &s, const TChartLayout &layout,
+                const std::vector<AxisLabel> &labels)
+{
+    const QRectF back = layout.back();
+    const QPointF depth = layout.depthOffset();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (layout.showsLeftAxis() && s.leftAxis.grid) {
+        p.setPen(linePen(s.leftAxis.gridColor, Qt::DotLine));
+        for (double v : layout.leftAxisValues()) {
+            const double y = std::round(layout.mapY(v)) + depth.y();
+            p.drawLine(QPointF(back.left(), y), QPointF(back.right(), y));
+        }
+    }
+    if (layout.showsBottomAxis() && s.bottomAxis.grid) {
+        p.setPen(linePen(s.bottomAxis.gridColor, Qt::DotLine));
+        for (const AxisLabel &label : labels) {
+            const double x = std::round(layout.mapX(label.x)) + depth.x();
+            p.drawLine(QPointF(x, back.top()), QPointF(x, back.bottom()));
+        }
+    }
+    p.restore();
+}
+
+void paintAxisLine(QPainter &p, const TChartAxis &axis, QPointF from, QPointF to)
+{
+    if (!axis.axisLine)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(linePen(axis.axisLineColor, Qt::SolidLine, axis.axisLineWidth));
+    p.drawLine(from, to);
+    p.restore();
+}
+
+// Room the axis line takes outside the plot.
+double outside(const TChartAxis &axis)
+{
+    return axis.axisLine ? std::ceil(axis.axisLineWidth / 2.0) : 0.0;
+}
+
+void paintLeftAxis(QPainter &p, const TChartAxis &axis, const TChartLayout &layout)
+{
+    const QRectF front = layout.front();
+    const double x = front.left();
+    paintAxisLine(p, axis, QPointF(x, front.top()), QPointF(x, front.bottom()));
+    const double out = outside(axis);
+    const double tick = axis.ticks ? axis.tickLength : 0.0;
+    const std::vector<double> &values = layout.leftAxisValues();
+    p.setPen(linePen(axis.axisLineColor));
+    for (size_t i = 0; i < values.size(); ++i) {
+        const double y = std::round(layout.mapY(values[i]));
+        if (axis.ticks)
+            hairline(p, QPointF(x - out - tick, y), QPointF(x - out, y));
+        if (axis.minorTicks && i + 1 < values.size()) {
+            const double next = std::round(layout.mapY(values[i + 1]));
+            for (int m = 1; m <= axis.minorTickCount; ++m) {
+                const double my = std::round(y + (next - y) * m / (axis.minorTickCount + 1));
+                hairline(p, QPointF(x - out - axis.minorTickLength, my), QPointF(x - out, my));
+            }
+        }
+    }
+    if (axis.labelsVisible) {
+        const QLocale locale = QLocale::system();
+        p.setFont(chartFont(axis.labelsFont));
+        p.setPen(axis.labelsColor);
+        const double h = QFontMetricsF(p.font()).height();
+        for (double v : values) {
+            const QRectF r(0, layout.mapY(v) - h / 2.0, x - out - tick - 2.0, h);
+            p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, TFloatFormat::format(v, axis.valueFormat, locale));
+        }
+    }
+    if (!axis.titleText.isEmpty()) {
+        p.save();
+        p.setFont(chartFont(axis.titleFont));
+        p.setPen(axis.titleColor);
+        const double h = QFontMetricsF(p.font()).height();
+        p.translate(layout.bounds().left() + std::round(layout.bounds().width() * 0.03), front.bottom());
+        p.rotate(-90.0);
+        p.drawText(QRectF(0, 0, front.height(), h), Qt::AlignCenter, axis.titleText);
+        p.restore();
+    }
+}
+
+void paintBottomAxis(QPainter &p, const TChartAxis &axis, const TChartLayout &layout,
+                     const std::vector<AxisLabel> &labels)
+{
+    const QRectF front = layout.front();
+    const double y = front.bottom();
+    paintAxisLine(p, axis, QPointF(front.left(), y), QPointF(front.right(), y));
+    const double out = outside(axis);
+    p.setPen(linePen(axis.axisLineColor));
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const double x = std::round(layout.mapX(labels[i].x));
+        if (axis.ticks)
+            hairline(p, QPointF(x, y + out), QPointF(x, y + out + axis.tickLength));
+        if (axis.minorTicks && i + 1 < labels.size()) {
+            const double next = std::round(layout.mapX(labels[i + 1].x));
+            for (int m = 1; m <= axis.minorTickCount; ++m) {
+                const double mx = std::round(x + (next - x) * m / (axis.minorTickCount + 1));
+                hairline(p, QPointF(mx, y + out), QPointF(mx, y + out + axis.minorTickLength));
+            }
+        }
+    }
+    double below = y + layout.bottomLabelsTop();
+    if (axis.labelsVisible) {
+        // Each label centred under its bar.
+        p.setFont(chartFont(axis.labelsFont));
+        p.setPen(axis.labelsColor);
+        const QFontMetricsF fm(p.font());
+        for (const AxisLabel &label : labels) {
+            const double x = layout.mapX(label.x);
+            const double w = fm.horizontalAdvance(label.text) + 4.0;
+            p.drawText(QRectF(x - w / 2.0, below, w, fm.height()), Qt::AlignHCenter | Qt::AlignTop, label.text);
+        }
+        below += fm.height() + 2.0;
+    }
+    if (!axis.titleText.isEmpty()) {
+        p.setFont(chartFont(axis.titleFont));
+        p.setPen(axis.titleColor);
+        const double h = QFontMetricsF(p.font()).height();
+        p.drawText(QRectF(front.left(), below, front.width(), h), Qt::AlignCenter, axis.titleText);
+    }
+}
+
+// Bars from left to right, so that each bar hides the side of the one before it.
+void paintBars(QPainter &p, const TChartLayout &layout, const std::vector<const TBarSeries *> &series)
+{
+    for (size_t k = 0; k < series.size(); ++k) {
+        const TBarSeries &s = *series[k];
+        for (int i = 0; i < s.Count(); ++i) {
+            if (layout.onPage(s.x(i)) && std::isfinite(s.y(i)))
+                drawBar(p, layout.barFront(k, i), layout.depthOffset(), s.pointColor(i), s);
+        }
+    }
+}
+
+// The marks over all the bars: each a box with the value, on a line from the
+// end of its bar.
+void paintMarks(QPainter &p, const TChartSettings &s, const TChartLayout &layout,
+                const std::vector<const TBarSeries *> &series)
+{
+    for (size_t k = 0; k < series.size(); ++k) {
+        const TBarSeries &bars = *series[k];
+        const TSeriesMarks &marks = bars.marks();
+        if (!marks.visible)
+            continue;
+        p.setFont(chartFont(marks.font));
+        const QColor arrow = marks.arrowColor.isValid() ? marks.arrowColor : contrasting(s.panelColor);
+        for (int i = 0; i < bars.Count(); ++i) {
+            if (!layout.onPage(bars.x(i)))
+                continue;
+            const TChartLayout::Mark m = layout.mark(k, i);
+            if (marks.arrowLength > 0) {
+                p.save();
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.setPen(linePen(arrow));
+                hairline(p, m.arrowFrom, m.arrowTo);
+                p.restore();
+            }
+            if (!marks.transparent)
+                p.fillRect(m.box, marks.backColor);
+            if (marks.frameVisible)
+                drawFrame(p, m.box, marks.frameColor);
+            p.setPen(marks.fontColor);
+            p.drawText(m.box, Qt::AlignCenter, m.text);
+        }
+    }
+}
+
+void paintLegend(QPainter &p, const TChartLegend &legend, const TChartLayout &layout)
+{
+    const QRectF r = layout.legendRect();
+    if (r.isEmpty())
+        return;
+    p.fillRect(r, legend.backColor);
+    drawFrame(p, r, legend.frameColor);
+    p.setFont(chartFont(legend.font));
+    const double ih = layout.legendItemHeight();
+    double y = r.top() + 4.0;
+    for (const TChartLayout::LegendItem &item : layout.legendItems()) {
+        if (y + ih > r.bottom())
+            break;
+        const QRectF symbol(r.left() + 4.0, std::round(y + (ih - 10.0) / 2.0), 12.0, 10.0);
+        p.fillRect(symbol, item.color);
+        drawFrame(p, symbol, Qt::black);
+        p.setPen(legend.color);
+        p.drawText(QRectF(symbol.right() + 4.0, y, r.right() - symbol.right() - 8.0, ih),
+                   Qt::AlignLeft | Qt::AlignVCenter, item.text);
+        y += ih;
+    }
+}
+
 } // namespace
 
 TChart::TChart(QWidget *parent)
@@ -387,246 +669,34 @@ void TChart::paintChart(QPainter &painter, const QRectF &target) const
 
 void TChart::paintLogical(QPainter &p, const QSizeF &size) const
 {
-    const TChartSettings &s = m_settings;
     const TChartLayout layout = layoutFor(size);
-    const QRectF front = layout.front();
-    const QRectF back = layout.back();
-    const QPointF depth = layout.depthOffset();
-    const QLocale locale = QLocale::system();
+    const std::vector<const TBarSeries *> series = seriesList();
+    const std::vector<AxisLabel> labels = bottomLabels(m_settings, layout, series);
 
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-
-    // Panel.
-    p.fillRect(layout.bounds(), s.panelColor);
-    if (s.gradient.visible) {
-        QLinearGradient g(layout.bounds().topLeft(), layout.bounds().bottomLeft());
-        g.setColorAt(0.0, s.gradient.startColor);
-        g.setColorAt(1.0, s.gradient.endColor);
-        p.fillRect(layout.bounds(), g);
-    }
-    if (!s.backImage.isNull())
-        p.drawImage(layout.bounds(), s.backImage);
-
-    // Title and foot.
-    auto drawTitle = [&p](const TChartTitle &t, const QRectF &r) {
-        if (r.isEmpty())
-            return;
-        p.setFont(chartFont(t.font));
-        p.setPen(t.color);
-        p.drawText(r, Qt::AlignCenter, t.text);
-    };
-    drawTitle(s.title, layout.titleRect());
-    drawTitle(s.foot, layout.footRect());
-
-    // Walls.
-    const bool walls3D = s.view3D && s.view3DWalls;
-    auto drawWall = [&p](const TChartWall &wall, const QPolygonF &shape) {
-        if (!wall.visible)
-            return;
-        p.save();
-        p.setBrush(wall.color.isValid() ? QBrush(wall.color) : QBrush(Qt::NoBrush));
-        p.setPen(linePen(wall.frameColor));
-        p.drawPolygon(shape.translated(0.5, 0.5));
-        p.restore();
-    };
-    if (walls3D) {
-        TChartWall backWall = s.backWall;
-        if (!backWall.color.isValid())
-            backWall.color = s.backColor;
-        drawWall(backWall, QPolygonF(back));
-        QPolygonF leftWall;
-        leftWall << front.topLeft() << back.topLeft() << back.bottomLeft() << front.bottomLeft();
-        drawWall(s.leftWall, leftWall);
-        QPolygonF bottomWall;
-        bottomWall << front.bottomLeft() << front.bottomRight() << back.bottomRight() << back.bottomLeft();
-        drawWall(s.bottomWall, bottomWall);
-    } else if (!s.view3D) {
-        TChartWall backWall = s.backWall;
-        if (!backWall.color.isValid())
-            backWall.color = s.backColor;
-        drawWall(backWall, QPolygonF(front));
+    paintPanel(p, m_settings, layout);
+    paintWalls(p, m_settings, layout);
+    paintGrids(p, m_settings, layout, labels);
+    // The axes lie behind the series.
+    if (layout.showsLeftAxis())
+        paintLeftAxis(p, m_settings.leftAxis, layout);
+    if (layout.showsBottomAxis())
+        paintBottomAxis(p, m_settings.bottomAxis, layout, labels);
+    if (m_settings.view3D && m_settings.depthAxis.visible && m_settings.depthAxis.axisLine) {
+        const TChartAxis &depth = m_settings.depthAxis;
+        p.setPen(linePen(depth.axisLineColor, Qt::SolidLine, depth.axisLineWidth));
+        p.drawLine(layout.front().bottomRight(), layout.back().bottomRight());
     }
 
-    // Grids, on the back of the box.
-    const TChartAxis &leftAxis = s.leftAxis;
-    const TChartAxis &bottomAxis = s.bottomAxis;
-    const TBarSeries *labelled = m_series.empty() ? nullptr : m_series.front().get();
-    std::vector<std::pair<double, QString>> bottomLabels;
-    if (labelled) {
-        for (int i = 0; i < labelled->Count(); ++i) {
-            const double x = labelled->x(i);
-            if (!layout.onPage(x) || x < layout.horizontal().minimum || x > layout.horizontal().maximum)
-                continue;
-            const QString text = labelled->label(i).isEmpty()
-                                     ? TFloatFormat::format(x, bottomAxis.valueFormat, locale)
-                                     : labelled->label(i);
-            bottomLabels.emplace_back(x, text);
-        }
-    }
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (layout.showsLeftAxis() && leftAxis.grid) {
-        p.setPen(linePen(leftAxis.gridColor, Qt::DotLine));
-        for (double v : layout.leftAxisValues()) {
-            const double y = std::round(layout.mapY(v)) + depth.y();
-            p.drawLine(QPointF(back.left(), y), QPointF(back.right(), y));
-        }
-    }
-    if (layout.showsBottomAxis() && bottomAxis.grid) {
-        p.setPen(linePen(bottomAxis.gridColor, Qt::DotLine));
-        for (const auto &label : bottomLabels) {
-            const double x = std::round(layout.mapX(label.first)) + depth.x();
-            p.drawLine(QPointF(x, back.top()), QPointF(x, back.bottom()));
-        }
-    }
-    p.restore();
-
-    // Axes, behind the series.
-    if (layout.showsLeftAxis()) {
-        const double x = front.left();
-        if (leftAxis.axisLine) {
-            p.save();
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.setPen(linePen(leftAxis.axisLineColor, Qt::SolidLine, leftAxis.axisLineWidth));
-            p.drawLine(QPointF(x, front.top()), QPointF(x, front.bottom()));
-            p.restore();
-        }
-        const double outside = leftAxis.axisLine ? std::ceil(leftAxis.axisLineWidth / 2.0) : 0.0;
-        const double tick = leftAxis.ticks ? leftAxis.tickLength : 0.0;
-        p.setPen(linePen(leftAxis.axisLineColor));
-        const std::vector<double> &values = layout.leftAxisValues();
-        for (size_t i = 0; i < values.size(); ++i) {
-            const double y = std::round(layout.mapY(values[i]));
-            if (leftAxis.ticks)
-                hairline(p, QPointF(x - outside - tick, y), QPointF(x - outside, y));
-            if (leftAxis.minorTicks && i + 1 < values.size()) {
-                const double next = std::round(layout.mapY(values[i + 1]));
-                for (int m = 1; m <= leftAxis.minorTickCount; ++m) {
-                    const double my = std::round(y + (next - y) * m / (leftAxis.minorTickCount + 1));
-                    hairline(p, QPointF(x - outside - leftAxis.minorTickLength, my), QPointF(x - outside, my));
-                }
-            }
-        }
-        if (leftAxis.labelsVisible) {
-            p.setFont(chartFont(leftAxis.labelsFont));
-            p.setPen(leftAxis.labelsColor);
-            const double h = QFontMetricsF(p.font()).height();
-            for (double v : values) {
-                const double y = layout.mapY(v);
-                const QRectF r(0, y - h / 2.0, x - outside - tick - 2.0, h);
-                p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, TFloatFormat::format(v, leftAxis.valueFormat, locale));
-            }
-        }
-    }
-    if (layout.showsBottomAxis()) {
-        const double y = front.bottom();
-        if (bottomAxis.axisLine) {
-            p.save();
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.setPen(linePen(bottomAxis.axisLineColor, Qt::SolidLine, bottomAxis.axisLineWidth));
-            p.drawLine(QPointF(front.left(), y), QPointF(front.right(), y));
-            p.restore();
-        }
-        const double outside = bottomAxis.axisLine ? std::ceil(bottomAxis.axisLineWidth / 2.0) : 0.0;
-        p.setPen(linePen(bottomAxis.axisLineColor));
-        for (size_t i = 0; i < bottomLabels.size(); ++i) {
-            const double x = std::round(layout.mapX(bottomLabels[i].first));
-            if (bottomAxis.ticks)
-                hairline(p, QPointF(x, y + outside), QPointF(x, y + outside + bottomAxis.tickLength));
-            if (bottomAxis.minorTicks && i + 1 < bottomLabels.size()) {
-                const double next = std::round(layout.mapX(bottomLabels[i + 1].first));
-                for (int m = 1; m <= bottomAxis.minorTickCount; ++m) {
-                    const double mx = std::round(x + (next - x) * m / (bottomAxis.minorTickCount + 1));
-                    hairline(p, QPointF(mx, y + outside), QPointF(mx, y + outside + bottomAxis.minorTickLength));
-                }
-            }
-        }
-        if (bottomAxis.labelsVisible) {
-            p.setFont(chartFont(bottomAxis.labelsFont));
-            p.setPen(bottomAxis.labelsColor);
-            const double h = QFontMetricsF(p.font()).height();
-            const double top = y + layout.bottomLabelsTop();
-            for (const auto &label : bottomLabels) {
-                const double x = layout.mapX(label.first);
-                const double w = QFontMetricsF(p.font()).horizontalAdvance(label.second) + 4.0;
-                p.drawText(QRectF(x - w / 2.0, top, w, h), Qt::AlignHCenter | Qt::AlignTop, label.second);
-            }
-        }
-        if (!bottomAxis.titleText.isEmpty()) {
-            p.setFont(chartFont(bottomAxis.titleFont));
-            p.setPen(bottomAxis.titleColor);
-            const double h = QFontMetricsF(p.font()).height();
-            const double labels = bottomAxis.labelsVisible ? QFontMetricsF(chartFont(bottomAxis.labelsFont)).height() : 0.0;
-            p.drawText(QRectF(front.left(), y + layout.bottomLabelsTop() + labels + 2.0, front.width(), h),
-                       Qt::AlignCenter, bottomAxis.titleText);
-        }
-    }
-    if (s.view3D && s.depthAxis.visible && s.depthAxis.axisLine) {
-        p.setPen(linePen(s.depthAxis.axisLineColor, Qt::SolidLine, s.depthAxis.axisLineWidth));
-        p.drawLine(front.bottomRight(), back.bottomRight());
-    }
-
-    // Series: bars from left to right, so that each bar hides the side of
-    // the one before it, then the marks over all of them.
-    p.save();
-    if (s.clipPoints)
+    if (m_settings.clipPoints)
         p.setClipRect(layout.box().adjusted(0, 0, 1, 1), Qt::IntersectClip);
-    for (size_t k = 0; k < m_series.size(); ++k) {
-        const TBarSeries &series = *m_series[k];
-        for (int i = 0; i < series.Count(); ++i) {
-            if (!layout.onPage(series.x(i)) || !std::isfinite(series.y(i)))
-                continue;
-            drawBar(p, layout.barFront(k, i), depth, series.pointColor(i), series);
-        }
-    }
-    for (size_t k = 0; k < m_series.size(); ++k) {
-        const TBarSeries &series = *m_series[k];
-        const TSeriesMarks &marks = series.marks();
-        if (!marks.visible)
-            continue;
-        p.setFont(chartFont(marks.font));
-        for (int i = 0; i < series.Count(); ++i) {
-            if (!layout.onPage(series.x(i)))
-                continue;
-            const TChartLayout::Mark m = layout.mark(k, i);
-            if (marks.arrowLength > 0) {
-                p.save();
-                p.setRenderHint(QPainter::Antialiasing, false);
-                p.setPen(linePen(marks.arrowColor.isValid() ? marks.arrowColor : contrasting(s.panelColor)));
-                hairline(p, m.arrowFrom, m.arrowTo);
-                p.restore();
-            }
-            if (!marks.transparent)
-                p.fillRect(m.box, marks.backColor);
-            if (marks.frameVisible)
-                drawFrame(p, m.box, marks.frameColor);
-            p.setPen(marks.fontColor);
-            p.drawText(m.box, Qt::AlignCenter, m.text);
-        }
-    }
+    paintBars(p, layout, series);
+    paintMarks(p, m_settings, layout, series);
     p.restore();
 
-    // Legend.
-    if (!layout.legendRect().isEmpty()) {
-        const QRectF r = layout.legendRect();
-        p.fillRect(r, s.legend.backColor);
-        drawFrame(p, r, s.legend.frameColor);
-        p.setFont(chartFont(s.legend.font));
-        const double ih = layout.legendItemHeight();
-        double y = r.top() + 4.0;
-        for (const TChartLayout::LegendItem &item : layout.legendItems()) {
-            if (y + ih > r.bottom())
-                break;
-            const QRectF symbol(r.left() + 4.0, std::round(y + (ih - 10.0) / 2.0), 12.0, 10.0);
-            p.fillRect(symbol, item.color);
-            drawFrame(p, symbol, Qt::black);
-            p.setPen(s.legend.color);
-            p.drawText(QRectF(symbol.right() + 4.0, y, r.right() - symbol.right() - 8.0, ih),
-                       Qt::AlignLeft | Qt::AlignVCenter, item.text);
-            y += ih;
-        }
-    }
+    paintLegend(p, m_settings.legend, layout);
 }
 
 void TChart::paintEvent(QPaintEvent *)
