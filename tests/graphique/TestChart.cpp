@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 
@@ -235,6 +236,66 @@ TEST(Chart, CopieVersLeRapportAvecLesCouleursDImpression)
         EXPECT_EQ(temoin::serie(principal).Count(), 5);
         EXPECT_EQ(temoin::serie(principal).chart(), &principal);
     }
+}
+
+TEST(Chart, PaginationMontreLesPointsDeLaPage)
+{
+    TChart chart;
+    auto s = std::make_unique<TBarSeries>();
+    for (double v : {10.0, 20.0, 300.0, 40.0, 5.0})
+        s->Add(v, QString(), QColor());
+    chart.addSeries(std::move(s));
+    chart.setMaxPointsPerPage(2);
+    chart.setPage(2);
+    EXPECT_EQ(chart.horizontalRange().minimum, 1.5);
+    EXPECT_EQ(chart.horizontalRange().maximum, 3.5);
+    // The scale covers the points of the page and the origin only.
+    EXPECT_EQ(chart.verticalRange().minimum, 0.0);
+    EXPECT_EQ(chart.verticalRange().maximum, 300.0);
+    chart.setPage(3);
+    EXPECT_EQ(chart.verticalRange().maximum, 5.0);
+}
+
+TEST(Chart, EchelleSansOrigine)
+{
+    TChart chart;
+    auto s = std::make_unique<TBarSeries>();
+    s->setUseOrigin(false);
+    s->Add(50.0, QString(), QColor());
+    s->Add(80.0, QString(), QColor());
+    chart.addSeries(std::move(s));
+    EXPECT_EQ(chart.verticalRange().minimum, 50.0);
+    EXPECT_EQ(chart.verticalRange().maximum, 80.0);
+}
+
+TEST(Chart, EchelleDUnChartVideOuDeBarresEgales)
+{
+    TChart chart;
+    EXPECT_LT(chart.verticalRange().minimum, chart.verticalRange().maximum);
+    temoin::configurer(chart);
+    temoin::remplir(temoin::serie(chart), {0, 0, 0, 0, 0});
+    // Zero bars stand on the zero line at the foot of the scale.
+    EXPECT_EQ(chart.verticalRange().minimum, 0.0);
+    EXPECT_GT(chart.verticalRange().maximum, 0.0);
+}
+
+TEST(Chart, DegradeEtImageDeFond)
+{
+    TChart chart;
+    chart.resize(200, 150);
+    TChartSettings s = chart.settings();
+    s.gradient = {true, QColor(0, 0, 255), QColor(0, 255, 0)};
+    chart.setSettings(s);
+    // Top and bottom rows of the grab, whatever its device pixel ratio.
+    QImage image = chart.grab().toImage();
+    EXPECT_LE(std::abs(image.pixelColor(1, 0).blue() - 255), 8);
+    EXPECT_LE(std::abs(image.pixelColor(1, image.height() - 1).green() - 255), 8);
+
+    QImage fond(2, 2, QImage::Format_RGB32);
+    fond.fill(QColor(200, 10, 10));
+    chart.setBackImage(fond);
+    image = chart.grab().toImage();
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(200, 10, 10));
 }
 
 } // namespace
