@@ -455,4 +455,21 @@ TEST(ChampPlat, CadreFinDeSaCouleurAuLieuDUneBordureEnCreux)
     EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::white));
 }
 
+TEST(ChampPlat, LeCadreResteEntierADeuxPixelsParPixel)
+{
+    TFlatEdit champ;
+    champ.resize(105, 19);
+    QImage image(210, 38, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2.0);
+    image.fill(Qt::transparent);
+    champ.render(&image);
+    const QColor cadre(160, 150, 131);
+    // Both device pixels of each logical frame pixel, on all four sides.
+    for (const QPoint &p : {QPoint(0, 10), QPoint(1, 10), QPoint(208, 10), QPoint(209, 10), QPoint(100, 0),
+                            QPoint(100, 1), QPoint(100, 36), QPoint(100, 37)})
+        EXPECT_EQ(image.pixelColor(p), cadre) << p.x() << "," << p.y();
+    EXPECT_EQ(image.pixelColor(207, 10), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(2, 10), QColor(Qt::white));
+}
+
 } // namespace

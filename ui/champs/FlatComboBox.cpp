@@ -1,5 +1,7 @@
 #include "FlatComboBox.h"
 
+#include "CadrePlat.h"
+
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QPainterPath>
@@ -87,8 +89,7 @@ void TFlatComboBox::paintEvent(QPaintEvent *)
     // The white arrow area.
     const QRect fleche = zoneFleche();
     painter.fillRect(fleche, Qt::white);
-    painter.setPen(m_couleurCadre);
-    painter.drawLine(fleche.topLeft() - QPoint(1, 0), fleche.bottomLeft() - QPoint(1, 0));
+    painter.fillRect(QRect(fleche.left() - 1, fleche.top(), 1, fleche.height()), m_couleurCadre);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(isEnabled() ? Qt::black : Qt::gray);
@@ -100,10 +101,7 @@ void TFlatComboBox::paintEvent(QPaintEvent *)
     triangle.closeSubpath();
     painter.drawPath(triangle);
 
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(m_couleurCadre);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    dessinerCadrePlat(painter, rect(), m_couleurCadre);
 }
 
 void TFlatComboBox::wheelEvent(QWheelEvent *event)

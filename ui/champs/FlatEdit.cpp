@@ -1,5 +1,7 @@
 #include "FlatEdit.h"
 
+#include "CadrePlat.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QValidator>
@@ -81,9 +83,7 @@ void TFlatEdit::paintEvent(QPaintEvent *event)
     }
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(m_couleurCadre);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    dessinerCadrePlat(painter, rect(), m_couleurCadre);
 }
 
 bool TFlatEdit::ignorerBoutonGauche(const QMouseEvent *event) const

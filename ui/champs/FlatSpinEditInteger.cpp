@@ -65,10 +65,9 @@ void TFlatSpinEditInteger::paintEvent(QPaintEvent *event)
     for (const QRect &r : {flecheHaut(), flecheBas()}) {
         const bool enfonce = (r == flecheHaut() && m_sensTenu > 0) || (r == flecheBas() && m_sensTenu < 0);
         painter.fillRect(r, enfonce ? cadre.lighter(130) : QColor(Qt::white));
-        painter.setPen(cadre);
-        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), cadre);
     }
-    painter.drawLine(flecheBas().topLeft(), flecheBas().topRight());
+    painter.fillRect(QRect(flecheBas().left(), flecheBas().top(), largeurFleches(), 1), cadre);
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
