@@ -18,8 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -457,5 +460,62 @@ TEST_F(ChartDessin, SurUneImprimantePdf)
     }
     verifierEtiquettes(chart, l, boite, Qt::white);
 }
+
+struct CasTaille
+{
+    const char *nom;
+    QSize taille;
+};
+
+void PrintTo(const CasTaille &c, std::ostream *os)
+{
+    *os << c.nom;
+}
+
+class ChartTaille : public ::testing::TestWithParam<CasTaille>
+{
+};
+
+// Whatever the room, the chart fills it with its panel and stays inside it.
+TEST_P(ChartTaille, RemplitLaCibleSansEnSortir)
+{
+    TChart chart;
+    temoin::configurer(chart);
+    temoin::remplir(temoin::serie(chart), {1234.5, std::numeric_limits<double>::quiet_NaN(), -3.0, 1e9, 0.0});
+    const QSize taille = GetParam().taille;
+    const QSize image(taille.width() + 20, taille.height() + 20);
+    QImage toile(image, QImage::Format_RGB32);
+    toile.fill(Qt::magenta);
+    QPainter p(&toile);
+    chart.paintChart(p, QRectF(QPointF(10, 10), QSizeF(taille)));
+    p.end();
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (QRect(QPoint(10, 10), taille).contains(x, y))
+                continue;
+            ASSERT_EQ(toile.pixelColor(x, y), QColor(Qt::magenta)) << x << ", " << y;
+        }
+    }
+    // The corner is panel, unless the chart is so small that a mark covers it.
+    if (taille.width() >= 20 && taille.height() >= 20) {
+        EXPECT_EQ(toile.pixelColor(10, 10), temoin::olive);
+    }
+    const TAxisRange v = chart.verticalRange();
+    EXPECT_TRUE(std::isfinite(v.minimum) && std::isfinite(v.maximum));
+    EXPECT_EQ(v.minimum, -3.0);
+    EXPECT_EQ(v.maximum, 1e9);
+}
+
+const CasTaille tailles[] = {
+    {"Vide", QSize(0, 0)},
+    {"UnPixel", QSize(1, 1)},
+    {"Minuscule", QSize(30, 20)},
+    {"TresLarge", QSize(1600, 90)},
+    {"TresHaute", QSize(90, 1200)},
+    {"Grande", QSize(1600, 1200)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tailles, ChartTaille, ::testing::ValuesIn(tailles),
+                         [](const ::testing::TestParamInfo<CasTaille> &info) { return std::string(info.param.nom); });
 
 } // namespace
