@@ -229,6 +229,34 @@ TEST(ImagesPeindre, StretchesToTheTargetAndLeavesTheRestAlone)
     EXPECT_EQ(i.pixel(149, 74), qRgb(255, 255, 255));
 }
 
+QImage dessinCarre(TImage img, int cote)
+{
+    QImage i(cote, cote, QImage::Format_ARGB32_Premultiplied);
+    i.fill(Qt::transparent);
+    QPainter p(&i);
+    TImages::peindre(img, p, QRectF(0, 0, cote, cote));
+    p.end();
+    return i.convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST(ImagesIcone, IsDrawnAfreshAtEverySizeAndDensity)
+{
+    const QIcon icone = TImages::icone(TImage::IconeApplication);
+    ASSERT_FALSE(icone.isNull());
+    for (const int cote : {16, 32, 256}) {
+        const QPixmap p = icone.pixmap(QSize(cote, cote));
+        EXPECT_EQ(p.size(), QSize(cote, cote));
+        EXPECT_EQ(p.toImage().convertToFormat(QImage::Format_ARGB32), dessinCarre(TImage::IconeApplication, cote)) << cote;
+    }
+    const QPixmap deux = icone.pixmap(QSize(32, 32), 2.0);
+    EXPECT_EQ(deux.size(), QSize(64, 64));
+    EXPECT_DOUBLE_EQ(deux.devicePixelRatio(), 2.0);
+    EXPECT_EQ(deux.toImage().convertToFormat(QImage::Format_ARGB32), dessinCarre(TImage::IconeApplication, 64));
+    // A disabled icon looks disabled.
+    EXPECT_NE(icone.pixmap(QSize(32, 32), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32),
+              dessinCarre(TImage::IconeApplication, 32));
+}
+
 // Every picture at 1x and then 2x, each on the colour it is shown on, and the
 // application icon at the sizes desktops use, for a person to look at.
 TEST(PlancheDeContact, IsWritten)

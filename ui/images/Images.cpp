@@ -3,6 +3,7 @@
 #include "Fonds.h"
 #include "Icones.h"
 #include "LettresEnRelief.h"
+#include "MoteurIcone.h"
 
 #include <QPainter>
 
@@ -91,4 +92,9 @@ QPixmap TImages::pixmap(TImage image, qreal devicePixelRatio)
     peindre(image, painter, QRectF(QPointF(0, 0), QSizeF(logique)));
     painter.end();
     return resultat;
+}
+
+QIcon TImages::icone(TImage image)
+{
+    return QIcon(new TMoteurIcone(image));
 }

@@ -4,6 +4,7 @@
 // as sharp at two device pixels per logical pixel as at one: no bitmap files
 // ship with the program.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
@@ -40,6 +41,10 @@ public:
     // The picture at its natural size, rendered with taille() * devicePixelRatio
     // device pixels and tagged with that ratio.
     static QPixmap pixmap(TImage image, qreal devicePixelRatio = 1.0);
+
+    // The picture as an icon drawn afresh at every size and density it is
+    // asked for: the program's window icon is icone(TImage::IconeApplication).
+    static QIcon icone(TImage image);
 
     // True for the pictures that cover their whole rectangle.
     static bool opaque(TImage image);
