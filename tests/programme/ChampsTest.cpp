@@ -236,6 +236,22 @@ TEST_F(ChampsTexte, UnClicGaucheSurUnChampInerteNePlaceRienNiNeSelectionne)
     EXPECT_FALSE(inerte->hasSelectedText());
 }
 
+TEST_F(ChampsTexte, UnAppuiSurUnChampInerteCommenceUnGlissementQueRienNAccepte)
+{
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    QTest::mousePress(inerte, Qt::LeftButton, {}, QPoint(30, 9));
+    EXPECT_TRUE(inerte->glissementEnCours());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    QTest::mouseRelease(inerte, Qt::LeftButton, {}, QPoint(80, 9));
+    EXPECT_FALSE(inerte->glissementEnCours());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // An ordinary field starts nothing.
+    QTest::mousePress(saisie, Qt::LeftButton, {}, QPoint(30, 9));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    QTest::mouseRelease(saisie, Qt::LeftButton, {}, QPoint(30, 9));
+}
+
 TEST_F(ChampsTexte, LaTabulationAtteintToujoursLeChampInerte)
 {
     EXPECT_TRUE(inerte->focusPolicy() & Qt::TabFocus);

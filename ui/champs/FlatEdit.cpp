@@ -2,6 +2,7 @@
 
 #include "CadrePlat.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QValidator>
@@ -28,6 +29,11 @@ TFlatEdit::TFlatEdit(QWidget *parent)
     // Room for the one-pixel frame drawn over the field's edge.
     setTextMargins(1, 1, 1, 1);
     appliquerCouleurs();
+}
+
+TFlatEdit::~TFlatEdit()
+{
+    finirGlissementInerte();
 }
 
 void TFlatEdit::setCouleur(const QColor &couleur)
@@ -91,9 +97,33 @@ bool TFlatEdit::ignorerBoutonGauche(const QMouseEvent *event) const
     return m_inerteSouris && (event->button() == Qt::LeftButton || (event->buttons() & Qt::LeftButton));
 }
 
+void TFlatEdit::commencerGlissementInerte()
+{
+    if (m_glissement)
+        return;
+    m_glissement = true;
+    QApplication::setOverrideCursor(Qt::ForbiddenCursor);
+}
+
+void TFlatEdit::finirGlissementInerte()
+{
+    if (!m_glissement)
+        return;
+    m_glissement = false;
+    QApplication::restoreOverrideCursor();
+}
+
+void TFlatEdit::hideEvent(QHideEvent *event)
+{
+    finirGlissementInerte();
+    QLineEdit::hideEvent(event);
+}
+
 void TFlatEdit::mousePressEvent(QMouseEvent *event)
 {
     if (ignorerBoutonGauche(event)) {
+        if (event->button() == Qt::LeftButton)
+            commencerGlissementInerte();
         event->accept();
         return;
     }
@@ -112,6 +142,8 @@ void TFlatEdit::mouseMoveEvent(QMouseEvent *event)
 void TFlatEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     if (ignorerBoutonGauche(event)) {
+        if (event->button() == Qt::LeftButton)
+            finirGlissementInerte();
         event->accept();
         return;
     }
@@ -121,6 +153,9 @@ void TFlatEdit::mouseReleaseEvent(QMouseEvent *event)
 void TFlatEdit::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (ignorerBoutonGauche(event)) {
+        // The second press of a double click starts its drag like the first.
+        if (event->button() == Qt::LeftButton)
+            commencerGlissementInerte();
         event->accept();
         return;
     }

@@ -9,13 +9,16 @@
 // Two options serve the main window:
 // - upper case: every letter typed, pasted or dropped is turned to upper case;
 // - mouse-inert: a left-button press neither places the caret nor selects;
-//   a click does not give the field the focus (the Tab key still does).
+//   a click does not give the field the focus (the Tab key still does). The
+//   press starts a drag that nothing accepts: the pointer shows "no drop"
+//   until the button is released, and the release has no effect.
 class TFlatEdit : public QLineEdit
 {
     Q_OBJECT
 
 public:
     explicit TFlatEdit(QWidget *parent = nullptr);
+    ~TFlatEdit() override;
 
     // The text exactly as the field displays it.
     virtual QString texte() const { return text(); }
@@ -32,6 +35,8 @@ public:
 
     bool inerteSouris() const { return m_inerteSouris; }
     void setInerteSouris(bool inerte);
+    // A drag started by a press on the mouse-inert field is under way.
+    bool glissementEnCours() const { return m_glissement; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -39,6 +44,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+    // The drag that a left press on a mouse-inert field starts, and its end.
+    void commencerGlissementInerte();
+    void finirGlissementInerte();
 
 private:
     bool ignorerBoutonGauche(const QMouseEvent *event) const;
@@ -48,4 +58,5 @@ private:
     QColor m_couleurCadre = couleurCadreParDefaut();
     bool m_majuscules = false;
     bool m_inerteSouris = false;
+    bool m_glissement = false;
 };
