@@ -30,6 +30,7 @@
 
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -136,7 +137,9 @@ QString texteAffiche(const QWidget *champ)
 {
     if (const auto *liste = qobject_cast<const TFlatComboBox *>(champ))
         return liste->texte();
-    return static_cast<const TFlatEdit *>(champ)->texte();
+    if (const auto *edition = qobject_cast<const TFlatEdit *>(champ))
+        return edition->texte();
+    throw std::logic_error("champ sans texte : " + champ->objectName().toStdString());
 }
 
 std::string versCoeur(const QString &texte)
