@@ -5,6 +5,7 @@
 #include "Chart.h"
 #include "Identite.h"
 #include "PdfLu.h"
+#include "QRItem.h"
 #include "QuickReportImage.h"
 #include "RapportDeTest.h"
 
@@ -12,6 +13,7 @@
 
 #include <QMap>
 
+#include <algorithm>
 #include <memory>
 
 using namespace RapportDeTest;
@@ -155,6 +157,129 @@ TEST_F(MiseEnPage, LaPageNeContientQueLesTextesDuRapport)
             continue;
         EXPECT_TRUE(textes.contains(m.texte)) << "stray word " << m.texte.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The page rasterised at ten pixels per millimetre, for the items that are
+// not text: the colour bars, the banner and the chart.
+class DessinDeLaPage : public MiseEnPage
+{
+protected:
+    static constexpr int pixelsParMm = 10;
+
+    static const QImage &page()
+    {
+        static const QImage image = TPdfLu::image(chemin, qRound(pixelsParMm * 25.4));
+        return image;
+    }
+    static QColor couleurA(double xMm, double yMm)
+    {
+        return QColor(page().pixel(qRound(xMm * pixelsParMm), qRound(yMm * pixelsParMm)));
+    }
+    static bool blanc(const QColor &c) { return c.red() > 250 && c.green() > 250 && c.blue() > 250; }
+    static bool proche(const QColor &a, const QColor &b)
+    {
+        return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2;
+    }
+    // The box, in millimetres from the paper's corner, of everything not white in `zone`.
+    static QRectF encre(const QRectF &zone)
+    {
+        QRect r;
+        const QRect pixels(qRound(zone.left() * pixelsParMm), qRound(zone.top() * pixelsParMm),
+                           qRound(zone.width() * pixelsParMm), qRound(zone.height() * pixelsParMm));
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                if (!blanc(QColor(page().pixel(x, y))))
+                    r |= QRect(x, y, 1, 1);
+            }
+        }
+        return QRectF(r.left() / double(pixelsParMm), r.top() / double(pixelsParMm),
+                      r.width() / double(pixelsParMm), r.height() / double(pixelsParMm));
+    }
+};
+
+struct TBarre
+{
+    const char *nom;
+    double gauche, haut, largeur, hauteur;
+    QColor couleur;
+};
+
+TEST_F(DessinDeLaPage, LesBarresDeCouleurEtLeurIntervalleBlanc)
+{
+    ASSERT_FALSE(page().isNull());
+    ASSERT_EQ(page().width(), 2100);
+    const TBarre barres[] = {
+        {"QRLabel20", 0.26, 0.00, 13.23, 40.48, QColor(182, 99, 105)},
+        {"QRLabel24", 0.26, 42.33, 13.23, 235.21, QColor(77, 77, 57)},
+    };
+    constexpr double d = 0.3; // mm inside or outside each edge
+    for (const TBarre &b : barres) {
+        const QRectF r(margeGauche + b.gauche, margeHaut + b.haut, b.largeur, b.hauteur);
+        for (const QPointF &dedans : {r.topLeft() + QPointF(d, d), r.bottomRight() - QPointF(d, d), r.center()})
+            EXPECT_TRUE(proche(couleurA(dedans.x(), dedans.y()), b.couleur)) << b.nom << " at " << dedans.x() << ", " << dedans.y();
+        for (const QPointF &dehors : {QPointF(r.left() - d, r.center().y()), QPointF(r.right() + d, r.center().y()),
+                                      QPointF(r.center().x(), r.top() - d), QPointF(r.center().x(), r.bottom() + d)})
+            EXPECT_TRUE(blanc(couleurA(dehors.x(), dehors.y()))) << b.nom << " outside at " << dehors.x() << ", " << dehors.y();
+    }
+    // The white gap of 1.85 mm between the bars.
+    EXPECT_TRUE(blanc(couleurA(margeGauche + 7, margeHaut + 40.48 + 0.9)));
+    // The lower bar ends 287.54 mm below the paper's top, in the bottom margin.
+    EXPECT_TRUE(proche(couleurA(margeGauche + 7, 287.54 - d), QColor(77, 77, 57)));
+}
+
+TEST_F(DessinDeLaPage, LaBanniereEtLeGraphiqueRestentDansLeursBoites)
+{
+    ASSERT_FALSE(page().isNull());
+    const double apresLesBarres = margeGauche + 13.49 + 0.3;
+    // Above the title's letters, all the ink is the banner's.
+    const QRectF banniere(margeGauche + 40.22, margeHaut + 4.23, 123.03, 23.55);
+    const QRectF encreBanniere = encre(QRectF(apresLesBarres, 0.5, 209 - apresLesBarres, margeHaut + 27.25 + 0.5 - 0.5));
+    ASSERT_FALSE(encreBanniere.isEmpty());
+    EXPECT_GE(encreBanniere.left(), banniere.left() - 0.2);
+    EXPECT_LE(encreBanniere.right(), banniere.right() + 0.2);
+    EXPECT_GE(encreBanniere.top(), banniere.top() - 0.2);
+    // The name in large letters fills most of the banner's width.
+    EXPECT_GT(encreBanniere.width(), banniere.width() * 0.8);
+
+    // Between the identity rows and the measurement rows, all the ink is the chart's.
+    const QRectF graphique(margeGauche + 35.72, margeHaut + 81.23, 131.50, 99.75);
+    const QRectF encreGraphique =
+        encre(QRectF(apresLesBarres, graphique.top() + 0.3, 209 - apresLesBarres, graphique.height() - 0.6));
+    ASSERT_FALSE(encreGraphique.isEmpty());
+    EXPECT_GE(encreGraphique.left(), graphique.left() - 0.2);
+    EXPECT_LE(encreGraphique.right(), graphique.right() + 0.2);
+    // Scaled to fill its box: the bars and labels span most of it.
+    EXPECT_GT(encreGraphique.width(), graphique.width() * 0.8);
+    EXPECT_GT(encreGraphique.height(), graphique.height() * 0.8);
+}
+
+TEST_F(DessinDeLaPage, LOrdreDImpressionFaitCouvrirLeTitreParLaBanniereEtLesValeursParLesUnites)
+{
+    std::vector<QString> ordre;
+    for (const TQRItem *item : rapport->DetailBand1->items())
+        ordre.push_back(item->Name());
+    const auto rang = [&](const char *nom) {
+        return std::find(ordre.begin(), ordre.end(), QLatin1String(nom)) - ordre.begin();
+    };
+    EXPECT_EQ(rang("QRLabel20"), 0);
+    EXPECT_EQ(rang("QRLabel24"), 1);
+    EXPECT_GT(rang("QRImage2"), rang("QRLabel26"));
+    EXPECT_GT(rang("QRLabel19"), rang("QRLabel42"));
+    EXPECT_GT(rang("QRLabel33"), rang("QRLabel43"));
+    // 37 text boxes, the two colour bars, the banner and the chart.
+    EXPECT_EQ(ordre.size(), boitesTexte().size() + 4u);
+    EXPECT_EQ(ordre.size(), 41u);
+    const TQRItem *titre = rapport->DetailBand1->item(QStringLiteral("QRLabel26"));
+    const TQRItem *banniere = rapport->DetailBand1->item(QStringLiteral("QRImage2"));
+    ASSERT_TRUE(titre && banniere);
+    EXPECT_NEAR(banniere->boite().bottom() - titre->boite().top(), 0.53, 0.005);
+    EXPECT_EQ(rapport->DetailBand1->taille(), QSizeF(189.97, 286.28));
+    EXPECT_EQ(rapport->DetailBand1->color(), QColor(Qt::white));
+    EXPECT_FALSE(rapport->DetailBand1->frame());
 }
 
 } // namespace
