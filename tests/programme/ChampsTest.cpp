@@ -448,6 +448,26 @@ TEST(ListeDeroulante, LaMoletteNeChangeLeChoixQueSiLaListeALaFocalite)
     EXPECT_EQ(choix.count(), 1);
 }
 
+TEST(ListeDeroulante, SaListeOuverteMontreSesElementsSurSaCouleur)
+{
+    TFlatComboBox liste;
+    liste.resize(105, 19);
+    liste.addItems({QStringLiteral("Masculin"), QStringLiteral("Féminin")});
+    liste.setCouleur(QColor(255, 248, 179));
+    liste.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+    liste.showPopup();
+    QWidget *popup = liste.view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    const QImage image = popup->grab().toImage();
+    EXPECT_EQ(liste.view()->visualRect(liste.model()->index(1, 0)).height(), 13);
+    // The item not under the pointer shows the list colour.
+    const QRect second = liste.view()->visualRect(liste.model()->index(1, 0));
+    const QPoint dansLaVue = liste.view()->viewport()->mapTo(popup, second.topRight() + QPoint(-3, 6));
+    EXPECT_EQ(image.pixelColor(dansLaVue), QColor(255, 248, 179));
+    liste.hidePopup();
+}
+
 TEST(ListeDeroulante, DessineSaCouleurEtUneZoneBlanchePourLaFleche)
 {
     TFlatComboBox liste;
