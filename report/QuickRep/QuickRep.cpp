@@ -37,7 +37,7 @@ QString TQuickRep::messageImprimanteArretee(const QString &imprimante)
 
 QString TQuickRep::messageRefus(const QString &destination)
 {
-    return QStringLiteral("« %1 » a refusé l'impression : la fiche n'a pas été imprimée").arg(destination);
+    return QStringLiteral("L'impression sur « %1 » a été refusée : la fiche n'a pas été imprimée").arg(destination);
 }
 
 QString TQuickRep::messageEchec(const QString &destination)

@@ -208,7 +208,8 @@ TEST_F(ImprimanteArretee, LaBoiteDErreurDitQueLaFicheNAPasEteImprimee)
 {
     const QList<int> avant = m_file->tousLesTravaux();
     rapport->Print();
-    EXPECT_EQ(boites.erreurs, QStringList{TQuickRep::messageImprimanteArretee(QStringLiteral("KaldironPDF"))});
+    EXPECT_EQ(boites.erreurs, QStringList{QStringLiteral(
+                                  "L'imprimante « KaldironPDF » est arrêtée ou en erreur : la fiche n'a pas été imprimée")});
     EXPECT_TRUE(boites.erreurs.value(0).endsWith(QStringLiteral(": la fiche n'a pas été imprimée")));
     EXPECT_EQ(appelsDuCrochet, 0);
     EXPECT_EQ(m_file->tousLesTravaux(), avant);
