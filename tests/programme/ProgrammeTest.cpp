@@ -370,6 +370,7 @@ struct DateIllisible
     const char *nom;
     const char *chiffres; // typed from the first position
     const char *texte;    // as the field then reads
+    const char *message;  // in the error box; none: the date message
 };
 
 class DateDeNaissanceIllisible : public FenetrePrincipale, public ::testing::WithParamInterface<DateIllisible>
@@ -385,17 +386,22 @@ TEST_P(DateDeNaissanceIllisible, LaisseLesResultatsEnPlaceEtLeDitDansLaBoiteDErr
     ASSERT_EQ(fenetre->EditNAISSANCE->texte(), QString::fromLatin1(c.texte));
     cliquer(fenetre->Image10);
     ASSERT_EQ(boites.erreurs.size(), 1);
-    EXPECT_EQ(boites.erreurs.front(), QStringLiteral("'%1' n'est pas une date correcte").arg(QLatin1String(c.texte)));
+    const QString attendu = c.message ? QString::fromUtf8(c.message)
+                                      : QStringLiteral("'%1' n'est pas une date correcte").arg(QLatin1String(c.texte));
+    EXPECT_EQ(boites.erreurs.front(), attendu);
     attendreResultats(resultats(), auDemarrage);
     attendreSerie(*fenetre->Series1, avant);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, DateDeNaissanceIllisible,
-    ::testing::Values(DateIllisible{"TrenteEtUnFevrier", "31021966", "31/02/1966"},
-                      DateIllisible{"MoisTreize", "01131966", "01/13/1966"},
-                      DateIllisible{"JourSeulement", "12", "12/  /    "},
-                      DateIllisible{"JourZero", "00101966", "00/10/1966"}),
+    ::testing::Values(DateIllisible{"TrenteEtUnFevrier", "31021966", "31/02/1966", nullptr},
+                      DateIllisible{"MoisTreize", "01131966", "01/13/1966", nullptr},
+                      DateIllisible{"JourSeulement", "12", "12/  /    ", nullptr},
+                      DateIllisible{"JourZero", "00101966", "00/10/1966", nullptr},
+                      DateIllisible{"NeeCetteAnnee", "01012025", "01/01/2025", "Division par zéro en virgule flottante"},
+                      DateIllisible{"NeeDansLAvenir", "01012030", "01/01/2030",
+                                    "Opération en virgule flottante incorrecte"}),
     [](const ::testing::TestParamInfo<DateIllisible> &info) { return std::string(info.param.nom); });
 
 TEST_F(FenetrePrincipale, QuitterNonPuisOui)
