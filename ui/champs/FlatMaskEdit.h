@@ -12,7 +12,8 @@
 //   C required character  c optional character
 //   > upper case from here, < lower case, <> neither, \ next one literal,
 //   ! no effect here (optional blanks always stay where they are typed);
-// every other character is a literal that the field shows and keeps.
+// every other character is a literal that the field shows and keeps (the
+// literals are always part of the text, as the program's masks ask with 1).
 //
 // texte() reads the field as it shows it, with a blank for every position not
 // typed: the untouched date field reads "  /  /    ".
