@@ -14,6 +14,13 @@
 namespace {
 // Depth of the relief in proportion to the height of the letters.
 constexpr qreal profondeurRelative = 0.075;
+
+// a, moved towards b by the fraction t.
+QColor melange(const QColor &a, const QColor &b, qreal t)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
 } // namespace
 
 TLettresEnRelief::Teintes TLettresEnRelief::rose()
@@ -84,11 +91,21 @@ void TLettresEnRelief::peindre(QPainter &painter, const QRectF &cadre, const QSt
         painter.drawPath(lettres.translated(d, d));
     }
 
-    // Face, lit from above.
+    // Face, lit from above, with a gloss fading out by the middle of the
+    // letters. The gloss is folded into the face's own opaque gradient rather
+    // than laid over it translucently: the PDF writer of the printed report
+    // turns a translucent gradient into an opaque wash.
+    const auto face = [&](qreal t) {
+        return t <= 0.55 ? melange(teintes.faceHaut, teintes.faceBas, t / 0.55)
+                         : melange(teintes.faceBas, teintes.faceBas.darker(112), (t - 0.55) / 0.45);
+    };
+    const auto brillant = [&](qreal t) {
+        const qreal force = t < 0.5 ? teintes.reflet / 255.0 * (1 - t / 0.5) : 0.0;
+        return melange(face(t), QColor(255, 255, 255), force);
+    };
     QLinearGradient degrade(b.topLeft(), b.bottomLeft());
-    degrade.setColorAt(0.0, teintes.faceHaut);
-    degrade.setColorAt(0.55, teintes.faceBas);
-    degrade.setColorAt(1.0, teintes.faceBas.darker(112));
+    for (const qreal t : {0.0, 0.125, 0.25, 0.375, 0.5, 0.55, 1.0})
+        degrade.setColorAt(t, brillant(t));
     painter.setBrush(degrade);
     painter.drawPath(lettres);
 
@@ -115,13 +132,6 @@ void TLettresEnRelief::peindre(QPainter &painter, const QRectF &cadre, const QSt
     };
     liseret(QPointF(biseau, biseau), teintes.lumiere);
     liseret(QPointF(-biseau, -biseau), teintes.ombreBiseau);
-
-    // A gloss over the upper half of the face.
-    QLinearGradient reflet(b.topLeft(), QPointF(b.left(), b.center().y()));
-    reflet.setColorAt(0.0, QColor(255, 255, 255, teintes.reflet));
-    reflet.setColorAt(1.0, QColor(255, 255, 255, 0));
-    painter.setBrush(reflet);
-    painter.drawPath(lettres);
 
     painter.restore();
 }

@@ -21,7 +21,7 @@ public:
         QColor lumiere;     // bevel on the lit edges
         QColor ombreBiseau; // bevel on the shaded edges
         QColor ombrePortee; // cast shadow (translucent)
-        int reflet;         // opacity of the gloss on the upper half, 0 to 255
+        int reflet;         // strength of the gloss at the top of the face, 0 to 255
     };
 
     static Teintes rose();
