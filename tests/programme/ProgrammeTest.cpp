@@ -20,6 +20,7 @@
 #include "QuickReportImage.h"
 #include "TraductionQt.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -341,17 +342,22 @@ TEST_F(FenetrePrincipale, LaDateDeNaissanceIncompleteRetientLaFocalite)
     EXPECT_EQ(boites.erreurs.front(),
               QStringLiteral("Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications"));
 
-    // A click on another field does not take the focus either.
+    // A click on another field does not take the focus either, nor does a
+    // click on a list open it.
     cliquer(fenetre->EditPRENOM);
     EXPECT_TRUE(date->hasFocus());
     EXPECT_EQ(boites.erreurs.size(), 2);
+    cliquer(fenetre->COMBOSEX);
+    EXPECT_TRUE(date->hasFocus());
+    EXPECT_FALSE(fenetre->COMBOSEX->view()->isVisible());
+    EXPECT_EQ(boites.erreurs.size(), 3);
 
     // Escape gives the date back; then the field may be left.
     QTest::keyClick(date, Qt::Key_Escape);
     EXPECT_EQ(date->texte(), QStringLiteral("09/10/1966"));
     QTest::keyClick(date, Qt::Key_Tab);
     EXPECT_TRUE(fenetre->EditEXAMEN->hasFocus());
-    EXPECT_EQ(boites.erreurs.size(), 2);
+    EXPECT_EQ(boites.erreurs.size(), 3);
 }
 
 TEST_F(FenetrePrincipale, LaDateDeLExamenNeSeChangePasAuClavier)
