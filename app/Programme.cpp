@@ -1,0 +1,31 @@
+#include "Programme.h"
+
+#include "Images.h"
+#include "Polices.h"
+#include "TraductionQt.h"
+
+#include <QApplication>
+
+TProgramme::Preparation::Preparation(QApplication &application)
+{
+    QApplication::setApplicationName(QStringLiteral("kaldiron"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kaldiron"));
+    QApplication::setWindowIcon(TImages::icone(TImage::IconeApplication));
+    Polices::installerSubstitutions();
+    installerTraductionQt(application, traductionQt);
+}
+
+TProgramme::TProgramme(QApplication &application)
+    : m_preparation(application)
+    , programform(m_boites, m_horloge)
+    , QuickReportImage(m_boites)
+{
+    programform.setFenetres(&ProposForm, &QuickReportImage, &FormuleForm);
+    QuickReportImage.setChartSource(programform.Chart1);
+    QObject::connect(&programform, &Tprogramform::finDemandee, &application, &QCoreApplication::quit);
+}
+
+void TProgramme::montrer()
+{
+    programform.show();
+}

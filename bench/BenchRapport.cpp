@@ -1,0 +1,85 @@
+// The report page rendered to PDF through the same code path as printing,
+// against an empty A4 page rendered to PDF.
+
+#include "BarSeries.h"
+#include "Boites.h"
+#include "Chart.h"
+#include "Polices.h"
+#include "QuickReportImage.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+class BoitesMuettes : public TBoites
+{
+public:
+    bool confirmer(const QString &) override { return true; }
+    void erreur(const QString &message) override { qFatal("%s", qPrintable(message)); }
+};
+
+QTemporaryDir *dossier = nullptr;
+
+void Rapport(benchmark::State &state)
+{
+    BoitesMuettes boites;
+    TChart chart;
+    auto series = std::make_unique<TBarSeries>();
+    const double valeurs[] = {115.8717, 110.892857142857, 134.510563061613, 130.857142857143, 122.881571940242};
+    const char *libelles[] = {"BJORNSSON", "COCKCROFT", "GATES", "JELLIFFE", "LEVEY MDRD"};
+    for (int i = 0; i < 5; ++i)
+        series->Add(valeurs[i], QString::fromLatin1(libelles[i]), QColor(255, 128, 128));
+    chart.addSeries(std::move(series));
+
+    TQuickReportImage rapport(boites);
+    rapport.setChartSource(&chart);
+    rapport.QRLabel2->setText(QStringLiteral("CREATININE"));
+    rapport.QRLabel3->setText(QStringLiteral("Camille"));
+    rapport.QRLabel8->setText(QStringLiteral("115,8717"));
+    const QString chemin = dossier->filePath(QStringLiteral("rapport.pdf"));
+    for (auto _ : state) {
+        if (!rapport.imprimerPdf(chemin))
+            state.SkipWithError("the report could not be rendered");
+    }
+}
+
+void PageVide(benchmark::State &state)
+{
+    const QString chemin = dossier->filePath(QStringLiteral("vide.pdf"));
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(chemin);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter;
+        if (!painter.begin(&printer))
+            state.SkipWithError("the empty page could not be rendered");
+        painter.end();
+    }
+}
+
+} // namespace
+
+BENCHMARK(Rapport)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PageVide)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    Polices::installerSubstitutions();
+    QTemporaryDir temporaire;
+    dossier = &temporaire;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
