@@ -108,6 +108,44 @@ TEST_F(ImagePeinte, IsPaintedAtTheScreensPixelDensity)
     EXPECT_LE(ecart, 2);
 }
 
+// The picture rendered into a pixmap of the given density, as a window's
+// backing store or a grab would receive it.
+QImage rendre(TImagePeinte &image, qreal densite)
+{
+    QPixmap cible(image.size() * densite);
+    cible.setDevicePixelRatio(densite);
+    cible.fill(Qt::transparent);
+    image.render(&cible, QPoint(), QRegion(), QWidget::DrawChildren);
+    return cible.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(ImagePeinte, RendersItsPictureOnceAndCopiesItAfter)
+{
+    TImagePeinte entete(TImage::EnteteProgramme, fenetre.get());
+    EXPECT_EQ(entete.rendus(), 0) << "nothing is drawn before the first paint";
+    const QImage premiere = rendre(entete, 1.0);
+    EXPECT_EQ(entete.rendus(), 1);
+    const QImage seconde = rendre(entete, 1.0);
+    EXPECT_EQ(entete.rendus(), 1) << "a second paint at the same density copies the first rendering";
+    EXPECT_EQ(seconde, premiere);
+    EXPECT_EQ(premiere, TImages::pixmap(TImage::EnteteProgramme, 1.0).toImage().convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST_F(ImagePeinte, RendersAgainAtANewDensity)
+{
+    TImagePeinte entete(TImage::EnteteProgramme, fenetre.get());
+    const QImage simple = rendre(entete, 1.0);
+    const QImage double_ = rendre(entete, 2.0);
+    EXPECT_EQ(entete.rendus(), 2) << "a paint at two device pixels per pixel renders the picture afresh";
+    EXPECT_EQ(double_.size(), QSize(465, 89) * 2);
+    EXPECT_EQ(double_, TImages::pixmap(TImage::EnteteProgramme, 2.0).toImage().convertToFormat(QImage::Format_ARGB32))
+        << "sharp: drawn for the density, not an enlargement of the first rendering";
+    EXPECT_NE(double_, simple.scaled(simple.size() * 2));
+    // Back at one pixel per pixel, the picture is the first one again.
+    EXPECT_EQ(rendre(entete, 1.0), simple);
+    EXPECT_EQ(entete.rendus(), 3);
+}
+
 TEST_F(ImagePeinte, LeftClickEmitsClique)
 {
     QSignalSpy clics(image, &TImagePeinte::clique);

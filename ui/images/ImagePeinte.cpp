@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 TImagePeinte::TImagePeinte(TImage image, QWidget *parent)
@@ -19,7 +20,15 @@ QSize TImagePeinte::sizeHint() const
 void TImagePeinte::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    TImages::peindre(m_image, painter, QRectF(rect()));
+    // The density of what is really painted on: the window's backing store,
+    // or the pixmap a grab or render() is drawn into.
+    const QPaintDevice *cible = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const qreal densite = cible ? cible->devicePixelRatio() : devicePixelRatioF();
+    if (m_rendu.isNull() || !qFuzzyCompare(m_rendu.devicePixelRatio(), densite)) {
+        m_rendu = TImages::pixmap(m_image, densite);
+        ++m_rendus;
+    }
+    painter.drawPixmap(QPointF(0, 0), m_rendu);
 }
 
 void TImagePeinte::mousePressEvent(QMouseEvent *event)

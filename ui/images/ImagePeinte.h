@@ -2,11 +2,13 @@
 
 #include "Images.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 // A picture on a window: sized to its picture, no background of its own (the
-// window shows through its transparent parts), painted at paint time so it is
-// sharp at any device pixel ratio. A left-button click (press and release
+// window shows through its transparent parts), sharp at any device pixel
+// ratio. The picture is rendered once for the density it is painted at and
+// kept: later paints copy it, and a paint at another density renders it again. A left-button click (press and release
 // inside) emits clique(); the second press of a double click is no new click,
 // so a double click on a command runs it once. Right clicks and context-menu
 // requests are left to the window beneath. The cursor is the caller's to
@@ -21,6 +23,9 @@ public:
     TImage image() const { return m_image; }
     QSize sizeHint() const override;
 
+    // How many times the picture has been rendered since the widget was made.
+    int rendus() const { return m_rendus; }
+
 signals:
     void clique();
 
@@ -33,5 +38,7 @@ protected:
 
 private:
     TImage m_image;
+    QPixmap m_rendu; // the picture at m_rendu.devicePixelRatio()
+    int m_rendus = 0;
     bool m_appuye = false;
 };
