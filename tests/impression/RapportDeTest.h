@@ -12,6 +12,7 @@
 #include <Qt>
 
 #include <memory>
+#include <ostream>
 
 class TChart;
 class TQuickReportImage;
@@ -29,6 +30,12 @@ struct TBoiteTexte
     bool gras;
     Qt::Alignment alignement;
 };
+
+// Names the box in GoogleTest's messages.
+inline void PrintTo(const TBoiteTexte &b, std::ostream *os)
+{
+    *os << b.nom;
+}
 
 // Every text item of the page: captions, values, units, title, credit and version.
 const QVector<TBoiteTexte> &boitesTexte();

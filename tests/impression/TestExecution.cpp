@@ -52,15 +52,19 @@ protected:
 TEST_F(Execution, LeCrochetEstAppeleDeuxFoisAutourDUneSeuleBande)
 {
     QVector<bool> appels;
+    QVector<int> pagesAvantLAppel;
     QVector<QColor> panneauxPendantLaCopie;
     rapport->OnNeedData = [&](TQuickRep *Sender, bool &MoreData) {
         EXPECT_EQ(Sender, rapport.get());
         appels << MoreData;
+        pagesAvantLAppel << rapport->pagesImprimees();
         rapport->QuickRepNeedData(Sender, MoreData);
         panneauxPendantLaCopie << rapport->QRChart1->Chart()->panelColor();
     };
     imprimer(QStringLiteral("execution-crochet.pdf"));
     EXPECT_EQ(appels, (QVector<bool>{true, false}));
+    // The band is printed between the two calls: after the first, before the second.
+    EXPECT_EQ(pagesAvantLAppel, (QVector<int>{0, 1}));
     EXPECT_EQ(rapport->pagesImprimees(), 1);
     EXPECT_EQ(panneauxPendantLaCopie, (QVector<QColor>{Qt::white, Qt::white}));
 }

@@ -6,12 +6,15 @@
 #include "Identite.h"
 #include "PdfLu.h"
 #include "QRItem.h"
+#include "QRLabel.h"
 #include "QuickReportImage.h"
 #include "RapportDeTest.h"
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QMap>
+#include <QPalette>
 
 #include <algorithm>
 #include <memory>
@@ -127,6 +130,32 @@ TEST_P(MiseEnPage, LeTexteEstALaPlaceDeSaBoite)
     EXPECT_NEAR(mots.first().boite.top(), haut, tolerance);
     // And the line, one font height tall, stays inside its box's height.
     EXPECT_LE(hauteurMm(police(b)), b.hauteur + 1e-6);
+
+    // Printed in its own size and weight: the words are one line of that
+    // font tall, and the line is as wide as the text set in it (a size off by
+    // one point, or bold for regular, is off by more than these margins).
+    for (const TMotLu &mot : mots)
+        EXPECT_NEAR(mot.boite.height(), hauteurMm(police(b)), 0.15) << mot.texte.toStdString();
+    EXPECT_NEAR(fin - debut, largeurMm(police(b), texte), 0.02 * largeurMm(police(b), texte));
+}
+
+// The items themselves, as the page's design sets them.
+TEST_P(MiseEnPage, LaBoiteALaPlacePoliceEtAlignementDuDessin)
+{
+    const TBoiteTexte &b = GetParam();
+    const auto *label = dynamic_cast<const TQRLabel *>(rapport->DetailBand1->item(QString::fromLatin1(b.nom)));
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR(label->boite().left(), b.gauche, 1e-9);
+    EXPECT_NEAR(label->boite().top(), b.haut, 1e-9);
+    EXPECT_NEAR(label->boite().width(), b.largeur, 1e-9);
+    EXPECT_NEAR(label->boite().height(), b.hauteur, 1e-9);
+    EXPECT_EQ(label->font().family(), police(b).family());
+    EXPECT_EQ(label->font().pointSizeF(), b.points);
+    EXPECT_EQ(label->font().bold(), b.gras);
+    EXPECT_FALSE(label->font().italic());
+    EXPECT_EQ(label->alignment(), b.alignement);
+    EXPECT_EQ(label->color(), QColor(Qt::white));
+    EXPECT_EQ(label->fontColor(), QGuiApplication::palette().color(QPalette::WindowText));
 }
 
 INSTANTIATE_TEST_SUITE_P(ChaqueBoite, MiseEnPage, ::testing::ValuesIn(boitesTexte()),
