@@ -472,4 +472,16 @@ TEST_F(Dessin, RunTropLargeCoupeAuBordDuLabel)
     EXPECT_EQ(texte.maxX, 29);
 }
 
+// A right-to-left layout changes nothing: the runs follow one another from
+// left to right, neutral characters (blanks, parentheses, minus signs) keep
+// their places, and the alignment is not mirrored.
+TEST_F(Dessin, SensDeLectureSansEffetSurLeDessin)
+{
+    label->setText(QString::fromUtf8("$( 55 - Age ) x $>- 1,2 $) "));
+    const QImage gaucheADroite = grab();
+    label->setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(grab(), gaucheADroite);
+}
+
 } // namespace
