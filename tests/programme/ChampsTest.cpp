@@ -176,6 +176,57 @@ TEST_F(ChampDate, UneDateCompleteSeQuitteEtSeRetrouve)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// Typed into the empty date field from its first position, and how the field
+// then reads: a slash typed before a run of optional digits is full moves
+// what was typed in it to its end, blanks in front.
+struct SaisieDeDate
+{
+    const char *nom;
+    const char *touches;
+    const char *texte;
+    const char *affiche;
+};
+
+class SaisieDansLeChampDate : public ChampDate, public ::testing::WithParamInterface<SaisieDeDate>
+{
+};
+
+TEST_P(SaisieDansLeChampDate, LesPositionsFacultativesLaisseesVidesSontEnTete)
+{
+    const SaisieDeDate &c = GetParam();
+    date->setText(QString());
+    QTest::keyClick(date, Qt::Key_Home);
+    QTest::keyClicks(date, QString::fromLatin1(c.touches));
+    EXPECT_EQ(date->texte(), QString::fromLatin1(c.texte));
+    EXPECT_EQ(date->displayText(), QString::fromLatin1(c.affiche));
+    // What was typed is an edit: leaving with the year complete is allowed.
+    EXPECT_TRUE(date->isModified());
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_TRUE(apres->hasFocus());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saisies, SaisieDansLeChampDate,
+    ::testing::Values(SaisieDeDate{"JourAUnChiffre", "9/10/1966", " 9/10/1966", "_9/10/1966"},
+                      SaisieDeDate{"MoisAUnChiffre", "09/1/1966", "09/ 1/1966", "09/_1/1966"},
+                      SaisieDeDate{"JourEtMoisAUnChiffre", "9/1/1966", " 9/ 1/1966", "_9/_1/1966"},
+                      SaisieDeDate{"JourSaute", "/10/1966", "  /10/1966", "__/10/1966"},
+                      SaisieDeDate{"ToutAuComplet", "09/10/1966", "09/10/1966", "09/10/1966"},
+                      SaisieDeDate{"ChiffresSeuls", "09101966", "09/10/1966", "09/10/1966"}),
+    [](const ::testing::TestParamInfo<SaisieDeDate> &info) { return std::string(info.param.nom); });
+
+TEST_F(ChampDate, LaBarreTapeeApresUnSeulChiffreSeDefaitEnUneFois)
+{
+    date->setText(QString());
+    QTest::keyClick(date, Qt::Key_Home);
+    QTest::keyClicks(date, QStringLiteral("9/"));
+    ASSERT_EQ(date->texte(), QStringLiteral(" 9/  /    "));
+    EXPECT_EQ(date->cursorPosition(), 3);
+    QTest::keyClicks(date, QStringLiteral("10"));
+    EXPECT_EQ(date->texte(), QStringLiteral(" 9/10/    "));
+}
+
 // The mouse-inert fields and the upper-case field.
 class ChampsTexte : public ::testing::Test
 {

@@ -51,8 +51,10 @@ TFlatMaskEdit::TFlatMaskEdit(const QString &masque, QWidget *parent)
     QString masqueQt;
     for (int i = 0; i < forme.size(); ++i) {
         const QChar c = forme.at(i);
-        if (c == QLatin1Char('!'))
+        if (c == QLatin1Char('!')) {
+            m_blancsEnTete = true;
             continue;
+        }
         if (c == QLatin1Char('>') || c == QLatin1Char('<')) {
             if (c == QLatin1Char('<') && i + 1 < forme.size() && forme.at(i + 1) == QLatin1Char('>')) {
                 masqueQt += QLatin1Char('!');
@@ -65,6 +67,7 @@ TFlatMaskEdit::TFlatMaskEdit(const QString &masque, QWidget *parent)
         if (const CaractereMasque *m = caractereMasque(c)) {
             masqueQt += QLatin1Char(m->qt);
             m_obligatoire.append(m->obligatoire);
+            m_litteral.append(false);
             continue;
         }
         QChar litteral = c;
@@ -76,6 +79,7 @@ TFlatMaskEdit::TFlatMaskEdit(const QString &masque, QWidget *parent)
             masqueQt += QLatin1Char('\\');
         masqueQt += litteral;
         m_obligatoire.append(false);
+        m_litteral.append(true);
     }
     setInputMask(masqueQt + QLatin1Char(';') + m_blanc);
     setMaxLength(m_obligatoire.size());
@@ -157,7 +161,33 @@ void TFlatMaskEdit::keyPressEvent(QKeyEvent *event)
         break;
     }
     retenirTexteAvantEdition();
+    const int avant = cursorPosition();
     TFlatEdit::keyPressEvent(event);
+    // A literal typed ahead of its place: the caret has jumped over the
+    // blanks before it to just after that literal.
+    const int apres = cursorPosition();
+    const QString tape = event->text();
+    if (m_blancsEnTete && tape.size() == 1 && apres > avant + 1 && m_litteral.value(apres - 1)
+        && texte().at(apres - 1) == tape.at(0))
+        alignerFacultatifsAvant(apres - 1);
+}
+
+// Moves what was typed in the run of optional positions that ends just
+// before the literal at `litteral` to the run's end, the blanks in front.
+void TFlatMaskEdit::alignerFacultatifsAvant(int litteral)
+{
+    int debut = litteral;
+    while (debut > 0 && !m_litteral.at(debut - 1) && !m_obligatoire.at(debut - 1))
+        --debut;
+    const QString plage = texte().mid(debut, litteral - debut);
+    QString saisi = plage;
+    saisi.remove(QLatin1Char(' '));
+    const QString aligne = QString(plage.size() - saisi.size(), m_blanc) + saisi;
+    if (aligne == displayText().mid(debut, plage.size()))
+        return;
+    setSelection(debut, plage.size());
+    insert(aligne);
+    setCursorPosition(litteral + 1);
 }
 
 void TFlatMaskEdit::focusInEvent(QFocusEvent *event)

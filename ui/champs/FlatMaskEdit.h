@@ -11,7 +11,9 @@
 //   A required letter or digit                 a optional letter or digit
 //   C required character  c optional character
 //   > upper case from here, < lower case, <> neither, \ next one literal,
-//   ! no effect here (optional blanks always stay where they are typed);
+//   ! optional positions left blank become leading blanks: typing the
+//     literal that ends a run of optional positions before the run is full
+//     moves what was typed in it to the run's end ("9/" reads " 9/");
 // every other character is a literal that the field shows and keeps (the
 // literals are always part of the text, as the program's masks ask with 1).
 //
@@ -55,6 +57,7 @@ protected:
 
 private:
     bool doitRester() const;
+    void alignerFacultatifsAvant(int litteral);
     void retenirTexteAvantEdition();
     void refuserSortie(bool messageDiffere);
     void surveillerClics(bool surveiller);
@@ -62,6 +65,8 @@ private:
     QString m_masque;
     QChar m_blanc = QLatin1Char('_');
     QVector<bool> m_obligatoire; // one per position of the field
+    QVector<bool> m_litteral;    // one per position of the field
+    bool m_blancsEnTete = false; // "!" in the mask
     QString m_texteAvantEdition;
     bool m_surveilleClics = false;
 };
