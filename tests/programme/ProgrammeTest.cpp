@@ -407,6 +407,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DateIllisible{"JourZero", "00101966", "00/10/1966", nullptr},
                       DateIllisible{"NeeCetteAnnee", "01012025", "01/01/2025", "Division par zéro en virgule flottante"},
                       DateIllisible{"NeeDansLAvenir", "01012030", "01/01/2030",
+                                    "Opération en virgule flottante incorrecte"},
+                      // 66 is 2066 in 2025: a negative age.
+                      DateIllisible{"AnneeADeuxChiffres", "091066", "09/10/66  ",
                                     "Opération en virgule flottante incorrecte"}),
     [](const ::testing::TestParamInfo<DateIllisible> &info) { return std::string(info.param.nom); });
 
