@@ -4,6 +4,7 @@
 #include "Images.h"
 
 #include <QDir>
+#include <QResource>
 #include <QImage>
 #include <QPainter>
 
@@ -82,6 +83,45 @@ TEST_P(Images, PixmapAt2xHasTwiceThePixelsAndTheSameLogicalSize)
     EXPECT_EQ(p.size(), GetParam().taille * 2);
     EXPECT_DOUBLE_EQ(p.devicePixelRatio(), 2.0);
     EXPECT_EQ(p.deviceIndependentSize().toSize(), GetParam().taille);
+}
+
+TEST_P(Images, IsListedUnderItsName)
+{
+    EXPECT_EQ(TImages::nom(GetParam().image), QString::fromLatin1(GetParam().nom));
+    EXPECT_EQ(TImages::toutes().count(GetParam().image), 1);
+    EXPECT_EQ(TImages::toutes().size(), qsizetype(std::size(casImages)));
+}
+
+TEST_P(Images, BuildTimeRenderingsAreThePictureDrawnNow)
+{
+    // The program carries every picture rendered at 1x and 2x when it was
+    // built; pixmap() gives those, and they must be exactly what the drawing
+    // gives today.
+    for (const qreal dpr : {1.0, 2.0}) {
+        const QString chemin = TImages::rendu(GetParam().image, dpr);
+        const QResource ressource(chemin);
+        ASSERT_TRUE(ressource.isValid()) << qPrintable(chemin);
+        const QByteArray octets = ressource.uncompressedData();
+        const QSize pixels = GetParam().taille * dpr;
+        ASSERT_EQ(octets.size(), qsizetype(pixels.width()) * pixels.height() * 4);
+        const QImage fait =
+            QImage(reinterpret_cast<const uchar *>(octets.constData()), pixels.width(), pixels.height(),
+                   pixels.width() * 4, QImage::Format_ARGB32_Premultiplied)
+                .convertToFormat(QImage::Format_ARGB32);
+        const QImage dessin = TImages::dessiner(GetParam().image, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(fait == dessin) << "the rendering at " << dpr << "x differs from the drawing";
+        EXPECT_TRUE(image(GetParam().image, dpr) == fait) << "pixmap() at " << dpr << "x is the build-time rendering";
+        EXPECT_DOUBLE_EQ(TImages::pixmap(GetParam().image, dpr).devicePixelRatio(), dpr);
+    }
+}
+
+TEST_P(Images, OtherDensitiesAreDrawn)
+{
+    EXPECT_TRUE(TImages::rendu(GetParam().image, 1.5).isEmpty());
+    const QPixmap p = TImages::pixmap(GetParam().image, 1.5);
+    EXPECT_EQ(p.size(), QSize(qRound(GetParam().taille.width() * 1.5), qRound(GetParam().taille.height() * 1.5)));
+    EXPECT_DOUBLE_EQ(p.devicePixelRatio(), 1.5);
+    EXPECT_TRUE(p.toImage() == TImages::dessiner(GetParam().image, 1.5).toImage());
 }
 
 TEST_P(Images, At2xIsDrawnAfreshNotEnlarged)

@@ -5,9 +5,12 @@
 #include "LettresEnRelief.h"
 #include "MoteurIcone.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QResource>
 
 #include <functional>
+#include <utility>
 
 namespace {
 const QString nomDuProgramme = QStringLiteral("KALDIRON");
@@ -15,6 +18,7 @@ const QString nomDuProgramme = QStringLiteral("KALDIRON");
 struct Fiche
 {
     TImage image;
+    const char *nom;
     QSize taille;
     bool opaque;
     std::function<void(QPainter &, const QRectF &)> dessin; // in natural-size coordinates
@@ -28,24 +32,24 @@ void enRose(QPainter &p, const QRectF &r)
 const Fiche &fiche(TImage image)
 {
     static const Fiche fiches[] = {
-        {TImage::EnteteProgramme, {465, 89}, false, [](QPainter &p, const QRectF &r) { enRose(p, r.adjusted(8, 4, -8, -2)); }},
-        {TImage::DisqueFond, {321, 321}, true, [](QPainter &p, const QRectF &) { TFonds::disqueFond(p); }},
-        {TImage::IconeNouveau, {48, 48}, false, [](QPainter &p, const QRectF &) { TIcones::nouveau(p); }},
-        {TImage::IconeCalculer, {48, 48}, false, [](QPainter &p, const QRectF &) { TIcones::calculer(p); }},
-        {TImage::IconeImprimer, {48, 48}, false, [](QPainter &p, const QRectF &) { TIcones::imprimer(p); }},
-        {TImage::IconeFormules, {48, 48}, false, [](QPainter &p, const QRectF &) { TIcones::formules(p); }},
-        {TImage::IconeAPropos, {48, 48}, false, [](QPainter &p, const QRectF &) { TIcones::aPropos(p); }},
-        {TImage::IconeQuitter, {48, 48}, false, [](QPainter &p, const QRectF &) { TIcones::quitter(p); }},
-        {TImage::EnteteFormules, {367, 65}, false, [](QPainter &p, const QRectF &r) { enRose(p, r.adjusted(6, 3, -6, -2)); }},
-        {TImage::FondFormules, {320, 320}, true, [](QPainter &p, const QRectF &) { TFonds::fondFormules(p); }},
-        {TImage::EntetePropos, {306, 45}, false, [](QPainter &p, const QRectF &r) { enRose(p, r.adjusted(4, 2, -4, -1)); }},
-        {TImage::EmblemePropos, {105, 105}, true, [](QPainter &p, const QRectF &) { TFonds::emblemePropos(p); }},
-        {TImage::BanniereRapport, {465, 89}, true,
+        {TImage::EnteteProgramme, "EnteteProgramme", {465, 89}, false, [](QPainter &p, const QRectF &r) { enRose(p, r.adjusted(8, 4, -8, -2)); }},
+        {TImage::DisqueFond, "DisqueFond", {321, 321}, true, [](QPainter &p, const QRectF &) { TFonds::disqueFond(p); }},
+        {TImage::IconeNouveau, "IconeNouveau", {48, 48}, false, [](QPainter &p, const QRectF &) { TIcones::nouveau(p); }},
+        {TImage::IconeCalculer, "IconeCalculer", {48, 48}, false, [](QPainter &p, const QRectF &) { TIcones::calculer(p); }},
+        {TImage::IconeImprimer, "IconeImprimer", {48, 48}, false, [](QPainter &p, const QRectF &) { TIcones::imprimer(p); }},
+        {TImage::IconeFormules, "IconeFormules", {48, 48}, false, [](QPainter &p, const QRectF &) { TIcones::formules(p); }},
+        {TImage::IconeAPropos, "IconeAPropos", {48, 48}, false, [](QPainter &p, const QRectF &) { TIcones::aPropos(p); }},
+        {TImage::IconeQuitter, "IconeQuitter", {48, 48}, false, [](QPainter &p, const QRectF &) { TIcones::quitter(p); }},
+        {TImage::EnteteFormules, "EnteteFormules", {367, 65}, false, [](QPainter &p, const QRectF &r) { enRose(p, r.adjusted(6, 3, -6, -2)); }},
+        {TImage::FondFormules, "FondFormules", {320, 320}, true, [](QPainter &p, const QRectF &) { TFonds::fondFormules(p); }},
+        {TImage::EntetePropos, "EntetePropos", {306, 45}, false, [](QPainter &p, const QRectF &r) { enRose(p, r.adjusted(4, 2, -4, -1)); }},
+        {TImage::EmblemePropos, "EmblemePropos", {105, 105}, true, [](QPainter &p, const QRectF &) { TFonds::emblemePropos(p); }},
+        {TImage::BanniereRapport, "BanniereRapport", {465, 89}, true,
          [](QPainter &p, const QRectF &r) {
              p.fillRect(r, Qt::white);
              TLettresEnRelief::peindre(p, r.adjusted(10, 5, -10, -3), nomDuProgramme, TLettresEnRelief::rouge());
          }},
-        {TImage::IconeApplication, {256, 256}, false, [](QPainter &p, const QRectF &) { TIcones::application(p); }},
+        {TImage::IconeApplication, "IconeApplication", {256, 256}, false, [](QPainter &p, const QRectF &) { TIcones::application(p); }},
     };
     for (const Fiche &f : fiches) {
         if (f.image == image)
@@ -80,7 +84,7 @@ void TImages::peindre(TImage image, QPainter &painter, const QRectF &cible)
     painter.restore();
 }
 
-QPixmap TImages::pixmap(TImage image, qreal devicePixelRatio)
+QPixmap TImages::dessiner(TImage image, qreal devicePixelRatio)
 {
     if (devicePixelRatio <= 0)
         devicePixelRatio = 1.0;
@@ -92,6 +96,49 @@ QPixmap TImages::pixmap(TImage image, qreal devicePixelRatio)
     peindre(image, painter, QRectF(QPointF(0, 0), QSizeF(logique)));
     painter.end();
     return resultat;
+}
+
+QString TImages::rendu(TImage image, qreal devicePixelRatio)
+{
+    if (devicePixelRatio == 1.0)
+        return QStringLiteral(":/images/%1.argb32").arg(nom(image));
+    if (devicePixelRatio == 2.0)
+        return QStringLiteral(":/images/%1@2x.argb32").arg(nom(image));
+    return {};
+}
+
+QPixmap TImages::pixmap(TImage image, qreal devicePixelRatio)
+{
+    const QString chemin = rendu(image, devicePixelRatio);
+    if (!chemin.isEmpty()) {
+        // The rendering's pixels, row after row, as QImage keeps them in
+        // memory: made into a pixmap without decoding or conversion.
+        const QResource ressource(chemin);
+        const QSize pixels = taille(image) * devicePixelRatio;
+        auto *octets = new QByteArray(ressource.isValid() ? ressource.uncompressedData() : QByteArray());
+        if (octets->size() == qsizetype(pixels.width()) * pixels.height() * 4) {
+            QImage fait(reinterpret_cast<const uchar *>(octets->constData()), pixels.width(), pixels.height(),
+                        pixels.width() * 4, QImage::Format_ARGB32_Premultiplied,
+                        [](void *donnees) { delete static_cast<QByteArray *>(donnees); }, octets);
+            fait.setDevicePixelRatio(devicePixelRatio);
+            return QPixmap::fromImage(std::move(fait));
+        }
+        delete octets;
+    }
+    return dessiner(image, devicePixelRatio);
+}
+
+QString TImages::nom(TImage image)
+{
+    return QString::fromLatin1(fiche(image).nom);
+}
+
+QList<TImage> TImages::toutes()
+{
+    QList<TImage> liste;
+    for (int i = int(TImage::EnteteProgramme); i <= int(TImage::IconeApplication); ++i)
+        liste.append(TImage(i));
+    return liste;
 }
 
 QIcon TImages::icone(TImage image)

@@ -1,13 +1,17 @@
 #pragma once
 
 // The program's pictures. Every one is drawn in code with QPainter, so it is
-// as sharp at two device pixels per logical pixel as at one: no bitmap files
-// ship with the program.
+// as sharp at two device pixels per logical pixel as at any other density.
+// Drawing the raised letters takes tens of milliseconds, so the build renders
+// every picture once at 1x and 2x with this same code and the program carries
+// those renderings as resources; no hand-made bitmap ships with it.
 
 #include <QIcon>
+#include <QList>
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
+#include <QString>
 
 class QPainter;
 
@@ -39,8 +43,25 @@ public:
     static void peindre(TImage image, QPainter &painter, const QRectF &cible);
 
     // The picture at its natural size, rendered with taille() * devicePixelRatio
-    // device pixels and tagged with that ratio.
+    // device pixels and tagged with that ratio. At 1 and 2 it is the rendering
+    // made at build time by the same drawing (kaldiron_images_rendues), when
+    // the program carries it; at any other ratio, or without it, it is drawn.
     static QPixmap pixmap(TImage image, qreal devicePixelRatio = 1.0);
+
+    // The picture drawn now, as pixmap() describes, never taken from the
+    // build-time renderings: what those renderings are made of.
+    static QPixmap dessiner(TImage image, qreal devicePixelRatio = 1.0);
+
+    // The resource holding the build-time rendering of the picture at a
+    // device pixel ratio of 1 or 2, e.g. ":/images/EnteteProgramme@2x.png";
+    // empty for other ratios.
+    static QString rendu(TImage image, qreal devicePixelRatio);
+
+    // The picture's name, as in its rendering's file name.
+    static QString nom(TImage image);
+
+    // Every picture, in the order of TImage.
+    static QList<TImage> toutes();
 
     // The picture as an icon drawn afresh at every size and density it is
     // asked for: the program's window icon is icone(TImage::IconeApplication).
