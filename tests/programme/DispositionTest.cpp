@@ -1,6 +1,7 @@
 // The main window as drawn: every caption, field, icon and footer line in a
 // table of what it says, where it stands and how it looks; then the order in
-// which "Calculer" and "Nouveau" change what the window shows.
+// which "Calculer" and "Nouveau" change what the window shows, and what its
+// first show, a later show and a close from the system do.
 
 #include "programform.h"
 
@@ -358,6 +359,41 @@ TEST_F(Disposition, UneDateTapeeAvecUnJourDUnChiffreCalculeCommeAvecDeux)
     EXPECT_TRUE(boites.erreurs.isEmpty());
     EXPECT_EQ(fenetre->EDITCOCKCROFT->texte(), cockcroft);
     EXPECT_EQ(fenetre->calcul().Resultats().Levey, attendu.Levey);
+}
+
+TEST(PremierAffichage, LaFenetreCreeeNeCalculeRienAvantDEtreMontree)
+{
+    BoitesScriptees boites;
+    HorlogeFixe horloge{QDate(2025, 3, 14)};
+    Tprogramform fenetre(boites, horloge);
+    // Built and FormCreate run: the entries are there, nothing is computed.
+    EXPECT_EQ(fenetre.EditNAISSANCE->texte(), QStringLiteral("09/10/1966"));
+    EXPECT_EQ(fenetre.COMBOSEX->currentIndex(), 0);
+    EXPECT_EQ(fenetre.Series1->Count(), 0);
+    for (TFlatEdit *resultat : {fenetre.EDITBJORNSSON, fenetre.EDITCOCKCROFT, fenetre.EDITGATES, fenetre.EDITJELLIFFE,
+                                fenetre.EDITLEVEY})
+        EXPECT_TRUE(resultat->texte().isEmpty()) << resultat->objectName().toStdString();
+    fenetre.show();
+    EXPECT_EQ(fenetre.Series1->Count(), 5);
+    EXPECT_EQ(fenetre.EDITCOCKCROFT->texte(), QStringLiteral("110,892857142857"));
+    EXPECT_TRUE(boites.erreurs.isEmpty());
+}
+
+TEST_F(Disposition, UnAffichageUlterieurNeRecalculePas)
+{
+    const QString cockcroft = fenetre->EDITCOCKCROFT->texte();
+    // Chosen from code: computes nothing, and neither does showing again.
+    fenetre->COMBOSEX->setCurrentIndex(1);
+    fenetre->hide();
+    fenetre->show();
+    EXPECT_EQ(fenetre->EDITCOCKCROFT->texte(), cockcroft);
+}
+
+TEST_F(Disposition, UneFermetureDemandeeParLeSystemeNePoseAucuneQuestion)
+{
+    EXPECT_TRUE(fenetre->close());
+    EXPECT_FALSE(fenetre->isVisible());
+    EXPECT_TRUE(boites.questions.isEmpty());
 }
 
 } // namespace
