@@ -273,6 +273,44 @@ TEST_F(Disposition, LesImagesDeLEnteteEtDuFondOntLeurTaille)
     EXPECT_EQ(fenetre->Image3->geometry(), QRect(32, 136, 321, 321));
 }
 
+struct Axe
+{
+    const char *nom;
+    TAxisId id;
+};
+
+TEST_F(Disposition, ToutesLesLegendesDAxesEnArialOnzePixelsBlanc)
+{
+    const Axe axes[] = {{"Left", TAxisId::Left},     {"Right", TAxisId::Right}, {"Top", TAxisId::Top},
+                        {"Bottom", TAxisId::Bottom}, {"Depth", TAxisId::Depth}};
+    for (const Axe &a : axes) {
+        SCOPED_TRACE(a.nom);
+        const TChartAxis &axe = fenetre->Chart1->axis(a.id);
+        EXPECT_EQ(axe.labelsFont.family(), Polices::arial(11).family());
+        EXPECT_EQ(axe.labelsFont.pixelSize(), 11);
+        EXPECT_EQ(axe.labelsColor, blanc);
+        EXPECT_EQ(axe.titleFont.family(), Polices::arial(11).family());
+        EXPECT_EQ(axe.titleFont.pixelSize(), 11);
+        EXPECT_EQ(axe.titleColor, blanc);
+        // The scale follows the values.
+        EXPECT_TRUE(axe.automatic);
+    }
+    EXPECT_TRUE(fenetre->Chart1->axis(TAxisId::Bottom).labelsVisible);
+    EXPECT_TRUE(fenetre->Chart1->titleText().isEmpty());
+}
+
+TEST_F(Disposition, LaSerieMonteDeZeroSansContourNiLegende)
+{
+    const TBarSeries &s = *fenetre->Series1;
+    EXPECT_TRUE(s.useOrigin());
+    EXPECT_EQ(s.origin(), 0.0);
+    EXPECT_FALSE(s.outlineVisible());
+    EXPECT_EQ(s.marksStyle(), TMarksStyle::Value);
+    EXPECT_FALSE(s.showInLegend());
+    EXPECT_EQ(s.cursor(), Qt::ArrowCursor);
+    EXPECT_EQ(fenetre->Chart1->focusPolicy(), Qt::NoFocus);
+}
+
 // "Calculer" writes the five results in its own order (Cockcroft, Gates,
 // Bjornsson, Levey, Jelliffe), and only then refills the chart.
 TEST_F(Disposition, CalculerEcritLesResultatsDansLOrdrePuisRemplitLeGraphique)
