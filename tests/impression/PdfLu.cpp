@@ -41,6 +41,13 @@ TPdfLu::TPdfLu(const QString &chemin)
         return;
     }
     m_pages = pages.captured(1).toInt();
+    // pdfinfo pads every key to one column, then writes the value as it is,
+    // leading blanks included; the column is where the page count begins.
+    const qsizetype colonne = pages.capturedStart(1) - pages.capturedStart(0);
+    for (const QString &ligne : texteInfo.split(QLatin1Char('\n'))) {
+        if (ligne.startsWith(QLatin1String("Title:")))
+            m_titre = ligne.mid(colonne);
+    }
     m_taillePage = QSizeF(taille.captured(1).toDouble() * mmParPoint, taille.captured(2).toDouble() * mmParPoint);
 
     QByteArray html;

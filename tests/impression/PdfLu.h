@@ -1,7 +1,7 @@
 #pragma once
 
 // What poppler's tools read back from a PDF file: the words with their boxes
-// (pdftotext -bbox), the page count and size (pdfinfo), and the page as a
+// (pdftotext -bbox), the title, page count and size (pdfinfo), and the page as a
 // picture (pdftoppm). Lengths are in millimetres from the page's top-left
 // corner.
 
@@ -26,6 +26,8 @@ public:
     const QString &erreur() const { return m_erreur; }
 
     int pages() const { return m_pages; }
+    // The document's title (pdfinfo's "Title" entry, blanks kept); empty when it has none.
+    const QString &titre() const { return m_titre; }
     QSizeF taillePage() const { return m_taillePage; } // mm
     const QVector<TMotLu> &mots() const { return m_mots; }
     QString texte() const; // every word, blank-separated
@@ -41,6 +43,7 @@ private:
     bool m_valide = false;
     QString m_erreur;
     int m_pages = 0;
+    QString m_titre;
     QSizeF m_taillePage;
     QVector<TMotLu> m_mots;
 };

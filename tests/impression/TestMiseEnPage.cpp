@@ -170,6 +170,26 @@ TEST_F(MiseEnPage, UneSeulePageA4)
     EXPECT_NEAR(pdf->taillePage().width(), 210.0, 0.5);
     EXPECT_NEAR(pdf->taillePage().height(), 297.0, 0.5);
     EXPECT_EQ(rapport->pagesImprimees(), 1);
+    // The document's name, its leading blank included.
+    EXPECT_EQ(pdf->titre(), QStringLiteral(" Aperçu avant impression"));
+}
+
+TEST_F(MiseEnPage, ReglagesDeLaPageEtDuTravail)
+{
+    EXPECT_EQ(rapport->ReportTitle, QStringLiteral(" Aperçu avant impression"));
+    EXPECT_FALSE(rapport->ShowProgress);
+    EXPECT_EQ(rapport->Page.papier, QPageSize::A4);
+    EXPECT_EQ(rapport->Page.orientation, QPageLayout::Portrait);
+    EXPECT_EQ(rapport->Page.marges, QMarginsF(10.0, 10.0, 10.0, 10.0));
+    EXPECT_EQ(rapport->Page.colonnes, 1);
+    EXPECT_EQ(rapport->Page.espaceColonnes, 0.0);
+    EXPECT_EQ(rapport->Page.copies, 1);
+    EXPECT_FALSE(rapport->Page.rectoVerso);
+    ASSERT_NE(rapport->detail(), nullptr);
+    EXPECT_EQ(rapport->detail(), rapport->DetailBand1);
+    EXPECT_EQ(rapport->DetailBand1->Name(), QStringLiteral("DetailBand1"));
+    EXPECT_EQ(rapport->objectName(), QStringLiteral("QuickReportImage"));
+    EXPECT_EQ(rapport->QRChart1->Chart()->objectName(), QStringLiteral("QRDBChart1"));
 }
 
 TEST_F(MiseEnPage, LaPageNeContientQueLesTextesDuRapport)
