@@ -147,6 +147,76 @@ TEST_F(ChampDate, EchapRendLeTexteDAvantLEdition)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// Escape gives back the text the field had when the focus came to it, even
+// after earlier edits that were left complete.
+TEST_F(ChampDate, EchapApresUnRetourRendLeTexteDeLArrivee)
+{
+    date->setText(QString());
+    QTest::keyClick(date, Qt::Key_Home);
+    QTest::keyClicks(date, QStringLiteral("12031970"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    ASSERT_TRUE(apres->hasFocus());
+    date->setFocus(Qt::BacktabFocusReason);
+    effacerDernierChiffre();
+    ASSERT_EQ(date->texte(), QStringLiteral("12/03/197 "));
+    QTest::keyClick(date, Qt::Key_Escape);
+    EXPECT_EQ(date->texte(), QStringLiteral("12/03/1970"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_TRUE(apres->hasFocus());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ChampDate, EchapRendLesBlancsALeurPlace)
+{
+    date->setText(QString());
+    QTest::keyClick(date, Qt::Key_Home);
+    QTest::keyClicks(date, QStringLiteral("9/10/1966"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    date->setFocus(Qt::BacktabFocusReason);
+    effacerDernierChiffre();
+    QTest::keyClick(date, Qt::Key_Escape);
+    EXPECT_EQ(date->texte(), QStringLiteral(" 9/10/1966"));
+    EXPECT_EQ(date->displayText(), QStringLiteral("_9/10/1966"));
+}
+
+TEST_F(ChampDate, EchapSurUnChampVideLeRendVide)
+{
+    date->setText(QString());
+    QTest::keyClick(date, Qt::Key_Home);
+    QTest::keyClicks(date, QStringLiteral("12"));
+    QTest::keyClick(date, Qt::Key_Escape);
+    EXPECT_EQ(date->texte(), QStringLiteral("  /  /    "));
+    EXPECT_FALSE(date->isModified());
+}
+
+TEST_F(ChampDate, EchapApresUneSortieRefuseeRendLeTexteDAvantLEdition)
+{
+    effacerDernierChiffre();
+    // The focus taken away from code comes back to the field: the same edit.
+    apres->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(date->hasFocus());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1);
+    QTest::keyClick(date, Qt::Key_Escape);
+    EXPECT_EQ(date->texte(), QStringLiteral("09/10/1966"));
+}
+
+TEST_F(ChampDate, EchapApresLeMenuContextuelRendLeTexteDAvantLEdition)
+{
+    effacerDernierChiffre();
+    // A context menu or another window takes the focus for a while; the
+    // edit goes on when it comes back.
+    for (Qt::FocusReason raison : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        QFocusEvent sortie(QEvent::FocusOut, raison);
+        QApplication::sendEvent(date, &sortie);
+        QFocusEvent retour(QEvent::FocusIn, raison);
+        QApplication::sendEvent(date, &retour);
+    }
+    QTest::keyClick(date, Qt::Key_Escape);
+    EXPECT_EQ(date->texte(), QStringLiteral("09/10/1966"));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(ChampDate, UnChampNonModifieNEstPasVerifie)
 {
     // Incomplete, but set from code: leaving it is not checked.

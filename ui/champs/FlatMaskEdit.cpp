@@ -128,8 +128,12 @@ bool TFlatMaskEdit::valider()
 void TFlatMaskEdit::refuserSortie(bool messageDiffere)
 {
     QApplication::beep();
-    if (!hasFocus())
+    if (!hasFocus()) {
+        // Brought back to go on with the same edit.
+        m_ramene = true;
         setFocus(Qt::OtherFocusReason);
+        m_ramene = false;
+    }
     deselect();
     setCursorPosition(premiereLacuneObligatoire());
     if (messageDiffere) {
@@ -193,14 +197,22 @@ void TFlatMaskEdit::alignerFacultatifsAvant(int litteral)
 void TFlatMaskEdit::focusInEvent(QFocusEvent *event)
 {
     TFlatEdit::focusInEvent(event);
-    retenirTexteAvantEdition();
+    // Each arrival in the field starts a new edit, whose text Escape gives
+    // back; coming back from a context menu, another window or a refused
+    // exit goes on with the edit under way.
+    const Qt::FocusReason raison = event->reason();
+    if (!m_ramene && raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+        m_texteAvantEdition = displayText();
+    else
+        retenirTexteAvantEdition();
     surveillerClics(true);
 }
 
+// The text as shown, blanks at their places, so that it goes back as it was.
 void TFlatMaskEdit::retenirTexteAvantEdition()
 {
     if (!isModified())
-        m_texteAvantEdition = text();
+        m_texteAvantEdition = displayText();
 }
 
 void TFlatMaskEdit::contextMenuEvent(QContextMenuEvent *event)

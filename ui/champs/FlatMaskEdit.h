@@ -24,7 +24,9 @@
 // the focus go: it beeps, puts the caret on the first blank required
 // position and raises saisieIncorrecte() with the message for the error box.
 // Enter runs the same check without leaving; Escape gives back the text the
-// field had before the edit. A field that was not edited is not checked.
+// field had before the edit, that is when the focus last came to it (or, if
+// it was set from code since, when it was set). A field that was not edited
+// is not checked.
 class TFlatMaskEdit : public TFlatEdit
 {
     Q_OBJECT
@@ -67,6 +69,7 @@ private:
     QVector<bool> m_obligatoire; // one per position of the field
     QVector<bool> m_litteral;    // one per position of the field
     bool m_blancsEnTete = false; // "!" in the mask
-    QString m_texteAvantEdition;
+    QString m_texteAvantEdition; // as displayed, with the blank character
+    bool m_ramene = false;       // focus given back after a refused exit
     bool m_surveilleClics = false;
 };
