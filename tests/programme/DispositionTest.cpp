@@ -311,6 +311,22 @@ TEST_F(Disposition, LaSerieMonteDeZeroSansContourNiLegende)
     EXPECT_EQ(fenetre->Chart1->focusPolicy(), Qt::NoFocus);
 }
 
+// Weight 200 and creatinine 1: estimates in the thousands. The marks group
+// the digits with the locale's separator; the fields never do.
+TEST_F(Disposition, LesMarquesGroupentLesMilliersSelonLaLocale)
+{
+    fenetre->EDITPOIDS->setText(QStringLiteral("200"));
+    fenetre->EDITCREAT->setText(QStringLiteral("1"));
+    cliquer(fenetre->Image10);
+    ASSERT_TRUE(boites.erreurs.isEmpty());
+    const QString groupe = QLocale::system().groupSeparator();
+    ASSERT_FALSE(groupe.isEmpty());
+    EXPECT_EQ(fenetre->EDITCOCKCROFT->texte(), QStringLiteral("2250"));
+    EXPECT_EQ(fenetre->Series1->markText(1), QStringLiteral("2") + groupe + QStringLiteral("250"));
+    EXPECT_EQ(fenetre->EDITBJORNSSON->texte(), QStringLiteral("2351,02"));
+    EXPECT_EQ(fenetre->Series1->markText(0), QStringLiteral("2") + groupe + QStringLiteral("351,02"));
+}
+
 // "Calculer" writes the five results in its own order (Cockcroft, Gates,
 // Bjornsson, Levey, Jelliffe), and only then refills the chart.
 TEST_F(Disposition, CalculerEcritLesResultatsDansLOrdrePuisRemplitLeGraphique)
