@@ -35,16 +35,17 @@ TLettresEnRelief::Teintes TLettresEnRelief::rouge()
             QColor(255, 150, 140, 190), QColor(80, 0, 6, 130), QColor(0, 0, 0, 70), 45};
 }
 
-QPainterPath TLettresEnRelief::contour(const QString &texte, const QRectF &cadre, qreal profondeur)
+TLettresEnRelief::Trace TLettresEnRelief::placer(const QString &texte, const QRectF &cadre, qreal profondeur)
 {
-    QFont police = Polices::arial(100, true);
-    police.setHintingPreference(QFont::PreferNoHinting);
-    police.setLetterSpacing(QFont::PercentageSpacing, 104);
+    Trace trace;
+    trace.police = Polices::arial(100, true);
+    trace.police.setHintingPreference(QFont::PreferNoHinting);
+    trace.police.setLetterSpacing(QFont::PercentageSpacing, 104);
     QPainterPath brut;
-    brut.addText(0, 0, police, texte);
+    brut.addText(0, 0, trace.police, texte);
     const QRectF b = brut.boundingRect();
     if (b.isEmpty() || cadre.isEmpty())
-        return {};
+        return trace;
 
     // Room for the relief: the extrusion and shadow fall to the bottom right.
     const QRectF place = cadre.adjusted(0, 0, -profondeur * 1.6, -profondeur * 1.6);
@@ -52,17 +53,23 @@ QPainterPath TLettresEnRelief::contour(const QString &texte, const QRectF &cadre
     const QSizeF taille = b.size() * echelle;
     const QPointF origine(place.center().x() - taille.width() / 2, place.center().y() - taille.height() / 2);
 
-    QTransform t;
-    t.translate(origine.x(), origine.y());
-    t.scale(echelle, echelle);
-    t.translate(-b.left(), -b.top());
-    return t.map(brut);
+    trace.placement.translate(origine.x(), origine.y());
+    trace.placement.scale(echelle, echelle);
+    trace.placement.translate(-b.left(), -b.top());
+    trace.lettres = trace.placement.map(brut);
+    return trace;
+}
+
+QPainterPath TLettresEnRelief::contour(const QString &texte, const QRectF &cadre, qreal profondeur)
+{
+    return placer(texte, cadre, profondeur).lettres;
 }
 
 void TLettresEnRelief::peindre(QPainter &painter, const QRectF &cadre, const QString &texte, const Teintes &teintes)
 {
     const qreal profondeur = std::max<qreal>(1.5, cadre.height() * profondeurRelative);
-    const QPainterPath lettres = contour(texte, cadre, profondeur);
+    const Trace trace = placer(texte, cadre, profondeur);
+    const QPainterPath &lettres = trace.lettres;
     if (lettres.isEmpty())
         return;
     const QRectF b = lettres.boundingRect();
@@ -71,24 +78,44 @@ void TLettresEnRelief::peindre(QPainter &painter, const QRectF &cadre, const QSt
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
 
+    // One solid copy of the letters, moved by decalage. The PDF writer puts a
+    // path into the page as every one of its points, compressed with the
+    // page: on paper the ten copies of the soft shadow are written as text
+    // instead, the same glyph outlines from the same font at the same place,
+    // the font embedded once. The extrusion stays in paths: PDF readers put
+    // glyphs on whole device pixels, which would turn its fine steps into a
+    // staircase.
+    const bool pdf = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
+    const auto copie = [&](const QPointF &decalage, const QColor &couleur, bool enTexte) {
+        if (enTexte) {
+            painter.save();
+            painter.translate(decalage);
+            painter.setTransform(trace.placement, true);
+            painter.setFont(trace.police);
+            painter.setPen(couleur);
+            painter.drawText(QPointF(0, 0), texte);
+            painter.restore();
+        } else {
+            painter.setBrush(couleur);
+            painter.drawPath(lettres.translated(decalage));
+        }
+    };
+
     // Cast shadow: thin copies spreading out from behind the extrusion, each
     // adding a little darkness, give a soft edge at any scale.
     constexpr int couches = 10;
     QColor portee = teintes.ombrePortee;
     portee.setAlphaF(portee.alphaF() / couches * 1.6);
-    painter.setBrush(portee);
     for (int i = 0; i < couches; ++i) {
         const qreal d = profondeur * (1.0 + 0.7 * i / (couches - 1));
-        painter.drawPath(lettres.translated(d, d * 1.1));
+        copie(QPointF(d, d * 1.1), portee, pdf);
     }
 
     // Extrusion: the side of the letters, darkening away from the face.
     const int pas = std::max(2, int(profondeur * 2));
     for (int i = pas; i >= 1; --i) {
         const qreal d = profondeur * i / pas;
-        QColor c = teintes.flanc.darker(100 + 40 * i / pas);
-        painter.setBrush(c);
-        painter.drawPath(lettres.translated(d, d));
+        copie(QPointF(d, d), teintes.flanc.darker(100 + 40 * i / pas), false);
     }
 
     // Face, lit from above, with a gloss fading out by the middle of the

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 
 class QPainter;
 
@@ -34,4 +36,15 @@ public:
     // The outline of texte in a bold sans face, fitted to cadre with room left
     // for the extrusion and the shadow of a relief of the given depth.
     static QPainterPath contour(const QString &texte, const QRectF &cadre, qreal profondeur);
+
+private:
+    // The letters as contour() gives them, with the font and the placement
+    // (font units to cadre's coordinates) they are made of.
+    struct Trace
+    {
+        QFont police;
+        QTransform placement;
+        QPainterPath lettres;
+    };
+    static Trace placer(const QString &texte, const QRectF &cadre, qreal profondeur);
 };
