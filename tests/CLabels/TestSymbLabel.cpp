@@ -239,6 +239,21 @@ TEST_F(LabelFormule, SautDeLigneDansUnRun)
     EXPECT_EQ(taille.height(), 2 * m.height());
 }
 
+TEST_F(LabelFormule, RetourChariotEtCrLfCoupentAussiLaLigne)
+{
+    const QFontMetrics m(normale(), label.get());
+    const struct
+    {
+        const char *texte;
+        int lignes;
+    } cas[] = {{"un\r\ndeux", 2}, {"un\rdeux", 2}, {"un\n\rdeux", 3}, {"un\r\n\r\ndeux", 3}, {"un\r\r\ndeux", 3}};
+    for (const auto &c : cas) {
+        const QSize taille = label->mesurerRun(TPoliceRun::Normale, QString::fromLatin1(c.texte));
+        EXPECT_EQ(taille.height(), c.lignes * m.height()) << c.texte;
+        EXPECT_EQ(taille.width(), m.horizontalAdvance(QStringLiteral("deux"))) << c.texte;
+    }
+}
+
 TEST_F(LabelFormule, AligneADroiteLeDernierRunFinitAuBordDroit)
 {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

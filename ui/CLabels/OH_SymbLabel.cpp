@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -126,10 +125,14 @@ TMesureRun TOH_SymbLabel::mesure() const
 }
 
 namespace {
+// The lines of texte, ended by CR LF, CR or LF. (Split by hand: a regular
+// expression would load and compile PCRE at the program's start.)
 QStringList lignes(const QString &texte)
 {
-    static const QRegularExpression finDeLigne(QStringLiteral("\r\n|\r|\n"));
-    return texte.split(finDeLigne);
+    QString unifie = texte;
+    unifie.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    unifie.replace(u'\r', u'\n');
+    return unifie.split(u'\n');
 }
 
 int pasTabulation(const QFontMetrics &metriques)
