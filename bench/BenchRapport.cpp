@@ -1,5 +1,6 @@
 // The report page rendered to PDF through the same code path as printing,
-// against an empty A4 page rendered to PDF.
+// against an empty A4 page rendered to PDF; and, as a reference, that page
+// with one line of text.
 
 #include "BarSeries.h"
 #include "Boites.h"
@@ -66,10 +67,30 @@ void PageVide(benchmark::State &state)
     }
 }
 
+// A reference, not a target: the empty page with one line of the report's
+// text, to show what the PDF writer's font embedding alone costs.
+void PageTexte(benchmark::State &state)
+{
+    const QString chemin = dossier->filePath(QStringLiteral("texte.pdf"));
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(chemin);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter;
+        if (!painter.begin(&printer))
+            state.SkipWithError("the page could not be rendered");
+        painter.setFont(Polices::arialPoints(12));
+        painter.drawText(QPointF(1000, 1000), QStringLiteral("Calcul de la clairance de la créatinine"));
+        painter.end();
+    }
+}
+
 } // namespace
 
 BENCHMARK(Rapport)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PageVide)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PageTexte)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
