@@ -8,6 +8,8 @@
 #include "QRImage.h"
 #include "QRLabel.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QScopeGuard>
 
 #include <vector>
@@ -166,7 +168,14 @@ TQuickReportImage::TQuickReportImage(TBoites &boites, QObject *parent) : TQuickR
         }
         case TGenre::Banniere:
             QRImage2 = DetailBand1->ajouter<TQRImage>(nom, boite, [](QPainter &p, const QRectF &cible) {
-                TImages::peindre(TImage::BanniereRapport, p, cible);
+                // The banner goes on paper as its rendering at two pixels per
+                // design pixel (192 dpi, the picture being 465 × 89 at 96 dpi):
+                // as sharp as the page needs, and a fifth of the cost of its
+                // raised letters written out as paths.
+                static const QImage banniere =
+                    TImages::pixmap(TImage::BanniereRapport, 2.0).toImage().convertToFormat(QImage::Format_RGB32);
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.drawImage(cible, banniere);
             });
             break;
         case TGenre::Graphique:
