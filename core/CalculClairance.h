@@ -31,8 +31,8 @@ public:
     // One computation. Does nothing (icIgnore) when no birth date is typed;
     // a failure to read the entries leaves the state untouched; a failure
     // inside the estimators keeps the estimates stored before it.
-    TIssueCalcul Calculer(const TFichePatient &fiche, const TDateCivile &aujourdhui,
-                          const TReglagesDate &reglages, const std::string &separateurDecimal);
+    TIssueCalcul Calculer(const TFichePatient &fiche, const TDateCivile &aujourdhui, const TReglagesDate &reglages,
+                          const std::string &separateurDecimal);
 
     // Zeroes the five results; the skin factor stays.
     void RemiseAZero();

@@ -16,8 +16,7 @@ bool DateNaissanceVide(const TFichePatient &fiche)
     return fiche.TexteNaissance == TexteNaissanceVide;
 }
 
-TLectureAge CalculerAge(const std::string &texteNaissance, const TDateCivile &aujourdhui,
-                        const TReglagesDate &reglages)
+TLectureAge CalculerAge(const std::string &texteNaissance, const TDateCivile &aujourdhui, const TReglagesDate &reglages)
 {
     TLectureAge lecture;
     TDateCivile naissance;
@@ -31,8 +30,8 @@ TLectureAge CalculerAge(const std::string &texteNaissance, const TDateCivile &au
     return lecture;
 }
 
-TLectureFiche LireFiche(const TFichePatient &fiche, const TDateCivile &aujourdhui,
-                        const TReglagesDate &reglages, const std::string &separateurDecimal)
+TLectureFiche LireFiche(const TFichePatient &fiche, const TDateCivile &aujourdhui, const TReglagesDate &reglages,
+                        const std::string &separateurDecimal)
 {
     TLectureFiche lecture;
 

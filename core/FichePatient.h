@@ -65,8 +65,8 @@ struct TLectureFiche
 
 // Reads age, weight, creatinine (with the locale's decimal separator) and
 // sex, in that order, stopping at the first failure.
-TLectureFiche LireFiche(const TFichePatient &fiche, const TDateCivile &aujourdhui,
-                        const TReglagesDate &reglages, const std::string &separateurDecimal);
+TLectureFiche LireFiche(const TFichePatient &fiche, const TDateCivile &aujourdhui, const TReglagesDate &reglages,
+                        const std::string &separateurDecimal);
 
 // 1.0 for "Blanche", 1.21 for "Noire", otherwise the previous factor.
 double FacteurDePeau(const std::string &textePeau, double facteurPrecedent);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int ChiffresLus = 18;     // the decimal expansion is taken to 18 significant digits
+constexpr int ChiffresLus = 18;      // the decimal expansion is taken to 18 significant digits
 constexpr int ChiffresAffiches = 15; // then rounded half up to 15
 
 } // namespace

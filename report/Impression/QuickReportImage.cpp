@@ -50,26 +50,26 @@ constexpr double gaucheLigne = 14.82, largeurLigne = 173.83;
 
 TArticle legende(const char *nom, double haut, const QString &texte, double largeur = largeurLegende)
 {
-    return {TGenre::Texte, nom, gaucheLegende, haut, largeur, hauteurLegende, 12, false,
-            Qt::AlignLeft, texte, Qt::white, nullptr};
+    return {TGenre::Texte, nom,           gaucheLegende, haut,      largeur, hauteurLegende, 12,
+            false,         Qt::AlignLeft, texte,         Qt::white, nullptr};
 }
 
 TArticle valeur(const char *nom, TMembre membre, double gauche, double haut, double largeur)
 {
-    return {TGenre::Texte, nom, gauche, haut, largeur, hauteurValeur, 12, true,
+    return {TGenre::Texte,  nom,       gauche,    haut,  largeur, hauteurValeur, 12, true,
             Qt::AlignRight, QString(), Qt::white, membre};
 }
 
 TArticle unite(const char *nom, double haut, const QString &texte)
 {
-    return {TGenre::Texte, nom, gaucheUnite, haut, largeurUnite, hauteurValeur, 12, true,
-            Qt::AlignRight, texte, Qt::white, nullptr};
+    return {TGenre::Texte,  nom,   gaucheUnite, haut,   largeurUnite, hauteurValeur, 12, true,
+            Qt::AlignRight, texte, Qt::white,   nullptr};
 }
 
 TArticle ligneCentree(const char *nom, double haut, double hauteur, qreal points, const QString &texte)
 {
-    return {TGenre::Texte, nom, gaucheLigne, haut, largeurLigne, hauteur, points, false,
-            Qt::AlignHCenter, texte, Qt::white, nullptr};
+    return {TGenre::Texte, nom,   gaucheLigne,      haut,  largeurLigne, hauteur,
+            points,        false, Qt::AlignHCenter, texte, Qt::white,    nullptr};
 }
 
 TArticle barre(const char *nom, double haut, double hauteur, const QColor &couleur)
@@ -142,7 +142,8 @@ std::vector<TArticle> articles()
 
 } // namespace
 
-TQuickReportImage::TQuickReportImage(TBoites &boites, QObject *parent) : TQuickRep(boites, parent)
+TQuickReportImage::TQuickReportImage(TBoites &boites, QObject *parent)
+    : TQuickRep(boites, parent)
 {
     setObjectName(QStringLiteral("QuickReportImage"));
     ReportTitle = QStringLiteral(" Aperçu avant impression");
@@ -161,7 +162,7 @@ TQuickReportImage::TQuickReportImage(TBoites &boites, QObject *parent) : TQuickR
         }
         case TGenre::Texte: {
             TQRLabel *label = DetailBand1->ajouter<TQRLabel>(nom, boite, Polices::arialPoints(a.points, a.gras),
-                                                            a.alignement, a.texte);
+                                                             a.alignement, a.texte);
             if (a.valeur)
                 this->*a.valeur = label;
             break;

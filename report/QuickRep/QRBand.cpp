@@ -3,9 +3,10 @@
 #include "QRContexte.h"
 
 TQRBand::TQRBand(const QString &nom, const QSizeF &tailleMm, const QColor &couleur)
-    : m_nom(nom), m_taille(tailleMm), m_couleur(couleur)
-{
-}
+    : m_nom(nom)
+    , m_taille(tailleMm)
+    , m_couleur(couleur)
+{}
 
 std::vector<const TQRItem *> TQRBand::items() const
 {

@@ -4,7 +4,8 @@
 #include "QRContexte.h"
 
 TQRChart::TQRChart(const QString &nom, const QRectF &boiteMm, const QString &nomDuGraphique)
-    : TQRItem(nom, boiteMm), m_chart(std::make_unique<TChart>())
+    : TQRItem(nom, boiteMm)
+    , m_chart(std::make_unique<TChart>())
 {
     m_chart->setObjectName(nomDuGraphique);
 }

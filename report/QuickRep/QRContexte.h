@@ -13,9 +13,10 @@ class TQRContexte
 {
 public:
     TQRContexte(QPainter &painter, qreal pixelsParPouce, QPointF origineMm)
-        : painter(painter), m_pixelsParMm(pixelsParPouce / 25.4), m_origine(origineMm)
-    {
-    }
+        : painter(painter)
+        , m_pixelsParMm(pixelsParPouce / 25.4)
+        , m_origine(origineMm)
+    {}
 
     QPainter &painter;
 
@@ -24,8 +25,7 @@ public:
     // A box given in millimetres from the band's corner, in device pixels.
     QRectF versPixels(const QRectF &boiteMm) const
     {
-        return QRectF((m_origine.x() + boiteMm.left()) * m_pixelsParMm,
-                      (m_origine.y() + boiteMm.top()) * m_pixelsParMm,
+        return QRectF((m_origine.x() + boiteMm.left()) * m_pixelsParMm, (m_origine.y() + boiteMm.top()) * m_pixelsParMm,
                       boiteMm.width() * m_pixelsParMm, boiteMm.height() * m_pixelsParMm);
     }
 

@@ -3,9 +3,9 @@
 #include "QRContexte.h"
 
 TQRImage::TQRImage(const QString &nom, const QRectF &boiteMm, TDessin picture)
-    : TQRItem(nom, boiteMm), m_picture(std::move(picture))
-{
-}
+    : TQRItem(nom, boiteMm)
+    , m_picture(std::move(picture))
+{}
 
 void TQRImage::Print(TQRContexte &contexte) const
 {

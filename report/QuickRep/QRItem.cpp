@@ -1,5 +1,8 @@
 #include "QRItem.h"
 
-TQRItem::TQRItem(const QString &nom, const QRectF &boiteMm) : m_nom(nom), m_boite(boiteMm) {}
+TQRItem::TQRItem(const QString &nom, const QRectF &boiteMm)
+    : m_nom(nom)
+    , m_boite(boiteMm)
+{}
 
 TQRItem::~TQRItem() = default;

@@ -63,11 +63,13 @@ void couperParagraphe(QString reste, const QFontMetricsF &metriques, qreal large
 
 } // namespace
 
-TQRLabel::TQRLabel(const QString &nom, const QRectF &boiteMm, const QFont &police,
-                   Qt::Alignment alignement, const QString &texte)
-    : TQRItem(nom, boiteMm), m_texte(texte), m_police(police), m_alignement(alignement)
-{
-}
+TQRLabel::TQRLabel(const QString &nom, const QRectF &boiteMm, const QFont &police, Qt::Alignment alignement,
+                   const QString &texte)
+    : TQRItem(nom, boiteMm)
+    , m_texte(texte)
+    , m_police(police)
+    , m_alignement(alignement)
+{}
 
 QColor TQRLabel::fontColor() const
 {
@@ -84,8 +86,8 @@ QStringList TQRLabel::couper(const QString &texte, const QFontMetricsF &metrique
     return lignes;
 }
 
-QStringList TQRLabel::lignesQuiTiennent(const QString &texte, const QFontMetricsF &metriques,
-                                        qreal largeur, qreal hauteur)
+QStringList TQRLabel::lignesQuiTiennent(const QString &texte, const QFontMetricsF &metriques, qreal largeur,
+                                        qreal hauteur)
 {
     QStringList lignes = couper(texte, metriques, largeur);
     const qreal hauteurLigne = metriques.height();

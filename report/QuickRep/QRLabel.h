@@ -20,8 +20,8 @@ class QFontMetricsF;
 class TQRLabel : public TQRItem
 {
 public:
-    TQRLabel(const QString &nom, const QRectF &boiteMm, const QFont &police,
-             Qt::Alignment alignement = Qt::AlignLeft, const QString &texte = QString());
+    TQRLabel(const QString &nom, const QRectF &boiteMm, const QFont &police, Qt::Alignment alignement = Qt::AlignLeft,
+             const QString &texte = QString());
 
     void setText(const QString &texte) { m_texte = texte; }
     const QString &text() const { return m_texte; }
@@ -46,8 +46,8 @@ public:
     static QStringList couper(const QString &texte, const QFontMetricsF &metriques, qreal largeur);
 
     // The lines that fit whole in a box of that height.
-    static QStringList lignesQuiTiennent(const QString &texte, const QFontMetricsF &metriques,
-                                         qreal largeur, qreal hauteur);
+    static QStringList lignesQuiTiennent(const QString &texte, const QFontMetricsF &metriques, qreal largeur,
+                                         qreal hauteur);
 
 private:
     QString m_texte;

@@ -9,7 +9,10 @@
 #include <QPrinterInfo>
 #include <QScopeGuard>
 
-TQuickRep::TQuickRep(TBoites &boites, QObject *parent) : QObject(parent), m_boites(boites) {}
+TQuickRep::TQuickRep(TBoites &boites, QObject *parent)
+    : QObject(parent)
+    , m_boites(boites)
+{}
 
 TQuickRep::~TQuickRep() = default;
 
@@ -129,8 +132,7 @@ bool TQuickRep::executer(QPrinter &printer, const QString &destination)
         }
         // The band is taller than the room between the margins; it prints
         // whole all the same, from the top-left margin corner.
-        TQRContexte contexte(painter, printer.resolution(),
-                             QPointF(Page.marges.left(), Page.marges.top()));
+        TQRContexte contexte(painter, printer.resolution(), QPointF(Page.marges.left(), Page.marges.top()));
         m_detail->Print(contexte);
         ++m_pages;
         QCoreApplication::processEvents();
@@ -139,8 +141,7 @@ bool TQuickRep::executer(QPrinter &printer, const QString &destination)
 
     if (painter.isActive()) {
         const bool fini = painter.end();
-        if (!fini || printer.printerState() == QPrinter::Error
-            || printer.printerState() == QPrinter::Aborted) {
+        if (!fini || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
             m_boites.erreur(messageEchec(destination));
             return false;
         }

@@ -60,8 +60,7 @@ void PrintTo(const CasDecoupe &cas, std::ostream *os)
 }
 
 class Decoupe : public ::testing::TestWithParam<CasDecoupe>
-{
-};
+{};
 
 TEST_P(Decoupe, DonneLesRunsAvecLeurPoliceEtLeurPlacement)
 {
@@ -86,10 +85,7 @@ const CasDecoupe casDecoupe[] = {
       {")", N, H}}},
     {"FormuleLeveyFinitDansUnExposant",
      "$Clairance Hommes = 186,3 x Créatinine $>- 1,154 $x Age $>- 0,203",
-     {{"Clairance Hommes = 186,3 x Créatinine ", N, H},
-      {"- 1,154 ", P, H},
-      {"x Age ", N, H},
-      {"- 0,203", P, H}}},
+     {{"Clairance Hommes = 186,3 x Créatinine ", N, H}, {"- 1,154 ", P, H}, {"x Age ", N, H}, {"- 0,203", P, H}}},
     {"SansDollarUnSeulRunBlancFinalCompris",
      "Clairance Noirs = Clairance Hommes ou Femmes x 1,210 ",
      {{"Clairance Noirs = Clairance Hommes ou Femmes x 1,210 ", N, H}}},
@@ -143,7 +139,7 @@ TEST(SelectRunFont, NeRetireQueLesQuatreEchappements)
         TPlacementRun placement;
     };
     const Cas table[] = {
-        {"!a", "a", F, H}, {">a", "a", P, H}, {"<a", "a", P, B}, {"~a", "a", S, H},
+        {"!a", "a", F, H},  {">a", "a", P, H},  {"<a", "a", P, B}, {"~a", "a", S, H},
         {"xa", "xa", N, H}, {" a", " a", N, H}, {">", "", P, H},
     };
     for (const Cas &cas : table) {
@@ -217,8 +213,7 @@ void PrintTo(const CasBoite &cas, std::ostream *os)
 }
 
 class Placement : public ::testing::TestWithParam<CasBoite>
-{
-};
+{};
 
 // A caption of w normal characters whose one run is h * 3 / 4 high, measured
 // by a function that gives exactly w x (h * 3 / 4): the box is then w x h
@@ -246,7 +241,11 @@ const CasBoite casBoite[] = {
     // (0 + 10 - 24) / 2 = -7 exactly and (0 + 9 - 24) / 2 = -7.5 gives -7.
     {"BoitePlusLargeQueLeLabel", {0, 0, 10, 10}, Qt::AlignHCenter | Qt::AlignVCenter, 41, 24, {-15, -7, 26, 17}},
     {"BoitePlusHauteQueLeLabelImpair", {0, 0, 10, 9}, Qt::AlignLeft | Qt::AlignVCenter, 41, 24, {0, -7, 41, 17}},
-    {"BoiteDebordantAGaucheEtEnHaut", {-20, -30, 10, 0}, Qt::AlignHCenter | Qt::AlignVCenter, 41, 24,
+    {"BoiteDebordantAGaucheEtEnHaut",
+     {-20, -30, 10, 0},
+     Qt::AlignHCenter | Qt::AlignVCenter,
+     41,
+     24,
      {-25, -27, 16, -3}},
     {"DroiteBoitePlusLarge", {0, 0, 10, 30}, Qt::AlignRight | Qt::AlignBottom, 41, 24, {-31, 6, 10, 30}},
 };
@@ -275,8 +274,8 @@ TEST(PlaceRuns, ExposantsPendentDuHautDeLaBoite)
     // The example of the Gates formula: normal line 18 high, small 14, label
     // 27 high: Height = max(24, 18) = 24, the box from y = 1 to y = 25, every
     // run hanging from y = 1.
-    const QString caption =
-        QString::fromUtf8("$Clairance Hommes = 89,4 x Créatinine $>- 1,2 $x ( 55 - Age ) x ( 0,447 x Créatinine $>- 1,1 $)");
+    const QString caption = QString::fromUtf8(
+        "$Clairance Hommes = 89,4 x Créatinine $>- 1,2 $x ( 55 - Age ) x ( 0,447 x Créatinine $>- 1,1 $)");
     const TRectMarkup boite =
         TBalisage::MarkupBox(caption, {0, 0, 649, 27}, Qt::AlignLeft | Qt::AlignVCenter, mesureFactice);
     const int w = 3 * 37 + 2 * 6 + 3 * 38 + 2 * 6 + 3 * 1;

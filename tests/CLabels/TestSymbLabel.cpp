@@ -19,8 +19,8 @@
 
 namespace {
 
-const QString captionGates =
-    QString::fromUtf8("$Clairance Hommes = 89,4 x Créatinine $>- 1,2 $x ( 55 - Age ) x ( 0,447 x Créatinine $>- 1,1 $)");
+const QString captionGates = QString::fromUtf8(
+    "$Clairance Hommes = 89,4 x Créatinine $>- 1,2 $x ( 55 - Age ) x ( 0,447 x Créatinine $>- 1,1 $)");
 
 int largeur(const QFont &police, const QWidget *surface, const QString &texte)
 {
@@ -103,7 +103,9 @@ TEST(SymbLabel, UnChangementDePolicePossedeeRepeintLeLabel)
     struct Compteur : QObject
     {
         int &n;
-        explicit Compteur(int &compte) : n(compte) {}
+        explicit Compteur(int &compte)
+            : n(compte)
+        {}
         bool eventFilter(QObject *, QEvent *event) override
         {
             if (event->type() == QEvent::Paint)
@@ -131,8 +133,11 @@ TEST(SymbLabel, UnChangementDePolicePossedeeRepeintLeLabel)
 TEST_F(LabelFormule, FormuleDeGatesCinqRunsMesures)
 {
     const QString runs[] = {
-        QString::fromUtf8("Clairance Hommes = 89,4 x Créatinine "), QStringLiteral("- 1,2 "),
-        QString::fromUtf8("x ( 55 - Age ) x ( 0,447 x Créatinine "), QStringLiteral("- 1,1 "), QStringLiteral(")"),
+        QString::fromUtf8("Clairance Hommes = 89,4 x Créatinine "),
+        QStringLiteral("- 1,2 "),
+        QString::fromUtf8("x ( 55 - Age ) x ( 0,447 x Créatinine "),
+        QStringLiteral("- 1,1 "),
+        QStringLiteral(")"),
     };
     const bool exposant[] = {false, true, false, true, false};
 
@@ -215,7 +220,8 @@ TEST_F(LabelFormule, SansDollarLeBlancFinalEstMesure)
 
 TEST_F(LabelFormule, EsperluetteCompteeDansLaLargeur)
 {
-    EXPECT_EQ(label->MeasureMarkup(QStringLiteral("a&b")).width(), largeur(normale(), label.get(), QStringLiteral("a&b")));
+    EXPECT_EQ(label->MeasureMarkup(QStringLiteral("a&b")).width(),
+              largeur(normale(), label.get(), QStringLiteral("a&b")));
     EXPECT_GT(label->MeasureMarkup(QStringLiteral("a&b")).width(), label->MeasureMarkup(QStringLiteral("ab")).width());
     label->setText(QStringLiteral("a&&b"));
     // No accelerator processing: "&&" stays two characters.
@@ -228,7 +234,8 @@ TEST_F(LabelFormule, TabulationsAuxArretsDeHuitCaracteresMoyens)
     const int pas = 8 * m.averageCharWidth();
     ASSERT_LT(m.horizontalAdvance(QStringLiteral("ab")), pas);
     EXPECT_EQ(label->MeasureMarkup(QStringLiteral("ab\tc")).width(), pas + m.horizontalAdvance(QStringLiteral("c")));
-    EXPECT_EQ(label->MeasureMarkup(QStringLiteral("\t\tc")).width(), 2 * pas + m.horizontalAdvance(QStringLiteral("c")));
+    EXPECT_EQ(label->MeasureMarkup(QStringLiteral("\t\tc")).width(),
+              2 * pas + m.horizontalAdvance(QStringLiteral("c")));
 }
 
 TEST_F(LabelFormule, SautDeLigneDansUnRun)

@@ -155,8 +155,7 @@ struct CasCible
 };
 
 class CibleTest : public AsUrlLabelTest, public ::testing::WithParamInterface<CasCible>
-{
-};
+{};
 
 TEST_P(CibleTest, ALeftClickHandsTheTrimmedTargetToTheDesktop)
 {

@@ -53,10 +53,7 @@ protected:
         return form.ShowModal();
     }
 
-    void clicDroit(const QPoint &point)
-    {
-        QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, point);
-    }
+    void clicDroit(const QPoint &point) { QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, point); }
 
     void declencher(int n)
     {
@@ -82,7 +79,7 @@ TEST_F(ProposFormTest, IsAFramelessWindowOfItsSizeAndColour)
 TEST_F(ProposFormTest, ItemsAreStackedFromTheEmblemUpToTheHeaderBand)
 {
     const QList<QWidget *> attendus = {form.Image2, form.Label2, form.Label1, form.AsUrlLabel2, form.AsUrlLabel3,
-                                       form.Label4, form.Label5, form.Label6, form.TextFader1, form.GradPan1};
+                                       form.Label4, form.Label5, form.Label6, form.TextFader1,  form.GradPan1};
     QList<QWidget *> obtenus;
     for (QObject *enfant : form.children())
         if (auto *w = qobject_cast<QWidget *>(enfant))
@@ -95,7 +92,7 @@ struct CasEtiquette
 {
     const char *nom;
     QLabel *TProposForm::*membre;
-    QRect boite;         // designed box; a box sized to its text keeps only its corner
+    QRect boite; // designed box; a box sized to its text keeps only its corner
     bool tailleDuTexte;
     QString texte;
     int pixels;
@@ -105,8 +102,7 @@ struct CasEtiquette
 };
 
 class EtiquetteTest : public ProposFormTest, public ::testing::WithParamInterface<CasEtiquette>
-{
-};
+{};
 
 TEST_P(EtiquetteTest, HasItsPlaceTextFontAndColour)
 {
@@ -123,8 +119,7 @@ TEST_P(EtiquetteTest, HasItsPlaceTextFontAndColour)
     EXPECT_FALSE(label->autoFillBackground()) << "a label draws only its text";
     if (c.tailleDuTexte) {
         const QFontMetrics fm(label->font());
-        EXPECT_EQ(label->geometry(),
-                  QRect(c.boite.topLeft(), QSize(fm.horizontalAdvance(c.texte), fm.height())));
+        EXPECT_EQ(label->geometry(), QRect(c.boite.topLeft(), QSize(fm.horizontalAdvance(c.texte), fm.height())));
     } else {
         EXPECT_EQ(label->geometry(), c.boite);
     }
@@ -135,17 +130,16 @@ const Qt::Alignment Gauche = Qt::AlignLeft | Qt::AlignTop;
 
 INSTANTIATE_TEST_SUITE_P(
     Etiquettes, EtiquetteTest,
-    ::testing::Values(
-        CasEtiquette{"Label2_profession", &TProposForm::Label2, QRect(56, 124, 289, 22), false, Identite::Profession,
-                     16, false, Blanc, Centre},
-        CasEtiquette{"Label1_e_mail", &TProposForm::Label1, QRect(74, 204, 56, 19), true,
-                     QStringLiteral("E mail :"), 16, true, Blanc, Gauche},
-        CasEtiquette{"Label4_site_web", &TProposForm::Label4, QRect(60, 184, 77, 19), true,
-                     QStringLiteral("Site Web :"), 16, true, Blanc, Gauche},
-        CasEtiquette{"Label5_auteur", &TProposForm::Label5, QRect(56, 100, 289, 22), false, Identite::Auteur, 21,
-                     false, QColor(255, 248, 179), Centre},
-        CasEtiquette{"Label6_developpe_par", &TProposForm::Label6, QRect(55, 72, 289, 22), false,
-                     QStringLiteral("Logiciel développé par le"), 16, true, Blanc, Centre}),
+    ::testing::Values(CasEtiquette{"Label2_profession", &TProposForm::Label2, QRect(56, 124, 289, 22), false,
+                                   Identite::Profession, 16, false, Blanc, Centre},
+                      CasEtiquette{"Label1_e_mail", &TProposForm::Label1, QRect(74, 204, 56, 19), true,
+                                   QStringLiteral("E mail :"), 16, true, Blanc, Gauche},
+                      CasEtiquette{"Label4_site_web", &TProposForm::Label4, QRect(60, 184, 77, 19), true,
+                                   QStringLiteral("Site Web :"), 16, true, Blanc, Gauche},
+                      CasEtiquette{"Label5_auteur", &TProposForm::Label5, QRect(56, 100, 289, 22), false,
+                                   Identite::Auteur, 21, false, QColor(255, 248, 179), Centre},
+                      CasEtiquette{"Label6_developpe_par", &TProposForm::Label6, QRect(55, 72, 289, 22), false,
+                                   QStringLiteral("Logiciel développé par le"), 16, true, Blanc, Centre}),
     [](const ::testing::TestParamInfo<CasEtiquette> &info) { return std::string(info.param.nom); });
 
 TEST_F(ProposFormTest, TheCreditReadsAsTheProgramsCreditLine)
@@ -164,8 +158,7 @@ struct CasLien
 };
 
 class LienTest : public ProposFormTest, public ::testing::WithParamInterface<CasLien>
-{
-};
+{};
 
 TEST_P(LienTest, HasItsPlaceTextTargetAndStyles)
 {
@@ -272,8 +265,7 @@ struct CasClicDroit
 };
 
 class ClicDroitTest : public ProposFormTest, public ::testing::WithParamInterface<CasClicDroit>
-{
-};
+{};
 
 TEST_P(ClicDroitTest, ClosesTheWindowAtOnce)
 {
@@ -329,8 +321,8 @@ TEST_F(ProposFormTest, ALeftClickDoesNothingOutsideTheLinks)
     RecepteurUrl bureau;
     bool resteOuverte = false;
     pendantLAffichage([&] {
-        for (const QPoint &p : {QPoint(200, 130), QPoint(80, 210), QPoint(40, 165), QPoint(200, 97),
-                                QPoint(10, 120), QPoint(10, 5), QPoint(200, 30)})
+        for (const QPoint &p : {QPoint(200, 130), QPoint(80, 210), QPoint(40, 165), QPoint(200, 97), QPoint(10, 120),
+                                QPoint(10, 5), QPoint(200, 30)})
             QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, p);
         resteOuverte = form.isVisible();
         return false;
@@ -410,8 +402,7 @@ TEST_F(ProposFormTest, TheFadeOnScreenMixesBothTextsOverWhatLiesBeneath)
 
     declencher(13);
     ASSERT_EQ(fader->niveau(), 100);
-    EXPECT_EQ(form.grab(boite).toImage().convertToFormat(QImage::Format_RGB32),
-              texteSur(Identite::Qualifications[1]));
+    EXPECT_EQ(form.grab(boite).toImage().convertToFormat(QImage::Format_RGB32), texteSur(Identite::Qualifications[1]));
 }
 
 // Grabs for a person to look at, in the test's build directory.

@@ -15,9 +15,9 @@
 namespace {
 
 const QStringList NeufLignes = {
-    QStringLiteral("Première"), QStringLiteral("Deuxième"), QStringLiteral("Troisième"),
+    QStringLiteral("Première"),  QStringLiteral("Deuxième"),  QStringLiteral("Troisième"),
     QStringLiteral("Quatrième"), QStringLiteral("Cinquième"), QStringLiteral("Sixième"),
-    QStringLiteral("Septième"), QStringLiteral("Huitième"), QStringLiteral("Neuvième"),
+    QStringLiteral("Septième"),  QStringLiteral("Huitième"),  QStringLiteral("Neuvième"),
 };
 
 class TextFaderTest : public ::testing::Test
@@ -181,8 +181,7 @@ struct CasMelange
 };
 
 class MelangePixel : public ::testing::TestWithParam<CasMelange>
-{
-};
+{};
 
 TEST_P(MelangePixel, MixesEveryColourChannelInIntegerArithmetic)
 {

@@ -43,8 +43,7 @@ std::ostream &operator<<(std::ostream &os, const CasResultat &c)
 }
 
 class Resultats : public ::testing::TestWithParam<CasResultat>
-{
-};
+{};
 
 TEST_P(Resultats, DisplayTexts)
 {
@@ -61,18 +60,24 @@ TEST_P(Resultats, DisplayTexts)
 }
 
 const CasResultat casResultats[] = {
-    {"ManWhiteStartup", patient("09/10/1966", "Masculin", "Blanche", "69", "7"),
+    {"ManWhiteStartup",
+     patient("09/10/1966", "Masculin", "Blanche", "69", "7"),
      {"115,8717", "110,892857142857", "134,510563061613", "130,857142857143", "122,881571940242"}},
     // Gates here is 87,4942750081423 when evaluated in double precision.
-    {"WomanWhiteStartup", patient("09/10/1966", Feminin, "Blanche", "69", "7"),
+    {"WomanWhiteStartup",
+     patient("09/10/1966", Feminin, "Blanche", "69", "7"),
      {"101,2575", "94,2589285714286", "87,4942750081422", "107,285714285714", "91,1781263796597"}},
-    {"ManBlackStartup", patient("09/10/1966", "Masculin", "Noire", "69", "7"),
+    {"ManBlackStartup",
+     patient("09/10/1966", "Masculin", "Noire", "69", "7"),
      {"115,8717", "110,892857142857", "134,510563061613", "130,857142857143", "148,686702047693"}},
-    {"WomanBlackStartup", patient("09/10/1966", Feminin, "Noire", "69", "7"),
+    {"WomanBlackStartup",
+     patient("09/10/1966", Feminin, "Noire", "69", "7"),
      {"101,2575", "94,2589285714286", "87,4942750081422", "107,285714285714", "110,325532919388"}},
-    {"ManWhiteNewPatient", patient("09/10/1966", "Masculin", "Blanche", "50", "5"),
+    {"ManWhiteNewPatient",
+     patient("09/10/1966", "Masculin", "Blanche", "50", "5"),
      {"117,551", "112,5", "201,55460397144", "188", "181,18344437682"}},
-    {"WomanWhiteNewPatient", patient("09/10/1966", Feminin, "Blanche", "50", "5"),
+    {"WomanWhiteNewPatient",
+     patient("09/10/1966", Feminin, "Blanche", "50", "5"),
      {"102,725", "95,625", "126,68362327179", "153", "134,4381157276"}},
 };
 
@@ -94,8 +99,7 @@ std::ostream &operator<<(std::ostream &os, const CasEstimation &c)
 }
 
 class Estimations : public ::testing::TestWithParam<CasEstimation>
-{
-};
+{};
 
 TEST_P(Estimations, DisplayText)
 {
@@ -127,7 +131,9 @@ const CasEstimation casEstimations[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Bords, Estimations, ::testing::ValuesIn(casEstimations),
-                         [](const ::testing::TestParamInfo<CasEstimation> &info) { return std::string(info.param.nom); });
+                         [](const ::testing::TestParamInfo<CasEstimation> &info) {
+                             return std::string(info.param.nom);
+                         });
 
 TEST(Signes, WhereEachEstimateTurnsNegative)
 {
@@ -238,8 +244,9 @@ TEST_F(Etat, ConversionFailureLeavesTheStateUntouched)
 {
     ASSERT_EQ(calculer("09/10/1966").Genre, icFait);
     const TClairances avant = calcul.Resultats();
-    for (const auto &[naissance, poids, creat] : {std::tuple{"31/02/1966", "69", "7"}, std::tuple{"09/10/1966", "x", "7"},
-                                                   std::tuple{"09/10/1966", "69", "7.0"}}) {
+    for (const auto &[naissance, poids, creat] :
+         {std::tuple{"31/02/1966", "69", "7"}, std::tuple{"09/10/1966", "x", "7"},
+          std::tuple{"09/10/1966", "69", "7.0"}}) {
         const TIssueCalcul issue = calculer(naissance, Feminin, "Noire", poids, creat);
         EXPECT_EQ(issue.Genre, icEchec);
         EXPECT_EQ(calcul.FacteurPeau(), 1.0);

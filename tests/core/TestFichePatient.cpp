@@ -27,8 +27,7 @@ std::ostream &operator<<(std::ostream &os, const CasAge &c)
 }
 
 class Age : public ::testing::TestWithParam<CasAge>
-{
-};
+{};
 
 TEST_P(Age, CalculerAge)
 {
@@ -79,7 +78,14 @@ const CasAge casAge[] = {
     {"Letters", "abc", francais, 2025, false, 0},
     {"OtherSeparator", "09-10-1966", francais, 2025, false, 0},
     {"OtherSeparatorMatchingSettings", "09-10-1966", {odJMA, "-"}, 2025, true, 59},
-    {"MultiByteSeparator", "09\xC2\xB7" "10\xC2\xB7" "1966", {odJMA, "\xC2\xB7"}, 2025, true, 59},
+    {"MultiByteSeparator",
+     "09\xC2\xB7"
+     "10\xC2\xB7"
+     "1966",
+     {odJMA, "\xC2\xB7"},
+     2025,
+     true,
+     59},
     {"MonthThirteen", "09/13/1966", francais, 2025, false, 0},
     {"DayZero", "00/10/1966", francais, 2025, false, 0},
     {"HugeNumber", "99999999999999999999/10/1966", francais, 2025, false, 0},
@@ -121,8 +127,7 @@ std::ostream &operator<<(std::ostream &os, const CasFiche &c)
 }
 
 class Lecture : public ::testing::TestWithParam<CasFiche>
-{
-};
+{};
 
 TEST_P(Lecture, FirstFailureOnly)
 {
@@ -139,8 +144,7 @@ TEST_P(Lecture, FirstFailureOnly)
 const CasFiche casFiche[] = {
     {"Reads", fiche("09/10/1966", "69", "7"), nullptr},
     {"DateBeforeWeight", fiche("09/10/19 6", "abc", "x"), "'09/10/19 6' n'est pas une date correcte"},
-    {"WeightBeforeCreatinine", fiche("09/10/1966", "6 9", "x"),
-     "'6 9' n'est pas une valeur enti\xC3\xA8re correcte"},
+    {"WeightBeforeCreatinine", fiche("09/10/1966", "6 9", "x"), "'6 9' n'est pas une valeur enti\xC3\xA8re correcte"},
     {"WeightEmpty", fiche("09/10/1966", "", "7"), "'' n'est pas une valeur enti\xC3\xA8re correcte"},
     {"WeightTrailingBlankKept", fiche("09/10/1966", "69 ", "7"), "'69 ' n'est pas une valeur enti\xC3\xA8re correcte"},
     {"WeightDecimal", fiche("09/10/1966", "69,5", "7"), "'69,5' n'est pas une valeur enti\xC3\xA8re correcte"},
@@ -200,10 +204,11 @@ TEST(Lecture, SexIsComparedExactly)
     {
         const char *texte;
         TSexe sexe;
-    } cas[] = {{"Masculin", sxMasculin},  {"F\xC3\xA9minin", sxFeminin}, {"masculin", sxInconnu},
-               {"Feminin", sxInconnu},    {"Masculin ", sxInconnu},      {"", sxInconnu}};
+    } cas[] = {{"Masculin", sxMasculin}, {"F\xC3\xA9minin", sxFeminin}, {"masculin", sxInconnu},
+               {"Feminin", sxInconnu},   {"Masculin ", sxInconnu},      {"", sxInconnu}};
     for (const auto &c : cas) {
-        const TLectureFiche lecture = LireFiche(fiche("09/10/1966", "69", "7", c.texte), TDateCivile{2025, 1, 1}, francais, ",");
+        const TLectureFiche lecture =
+            LireFiche(fiche("09/10/1966", "69", "7", c.texte), TDateCivile{2025, 1, 1}, francais, ",");
         ASSERT_TRUE(lecture.Reussi);
         EXPECT_EQ(lecture.Entrees.Sexe, c.sexe) << c.texte;
     }

@@ -19,8 +19,7 @@ std::ostream &operator<<(std::ostream &os, const CasTexte &c)
 }
 
 class Texte : public ::testing::TestWithParam<CasTexte>
-{
-};
+{};
 
 TEST_P(Texte, FifteenSignificantDigits)
 {
@@ -62,7 +61,8 @@ TEST(Texte, DecimalSeparatorIsHandedIn)
 {
     EXPECT_EQ(TexteClairance(110.89285714285714, "."), "110.892857142857");
     EXPECT_EQ(TexteClairance(4.2e-5, "."), "4.2E-5");
-    EXPECT_EQ(TexteClairance(0.5, "\xD9\xAB"), "0\xD9\xAB" "5");
+    EXPECT_EQ(TexteClairance(0.5, "\xD9\xAB"), "0\xD9\xAB"
+                                               "5");
 }
 
 } // namespace

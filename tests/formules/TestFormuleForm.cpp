@@ -56,19 +56,55 @@ const QColor vertGris(177, 202, 147);
 const LabelAttendu labels[] = {
     {"Label5", false, {23, 100, 394, 22}, 21, false, jaunePale, GH, "Calcul de la clairance de la créatinine"},
     {"Label20", false, {26, 135, 175, 20}, 11, true, blanc, GC, "Formule de BJORNSSON"},
-    {"Label6", false, {24, 152, 545, 19}, 16, true, blanc, GC,
+    {"Label6",
+     false,
+     {24, 152, 545, 19},
+     16,
+     true,
+     blanc,
+     GC,
      "Clairance Hommes = 27 - ( 0,173 x Age ) x Poids x 0,07 / Créatinine"},
-    {"Label15", false, {24, 168, 545, 19}, 16, true, blanc, GC,
+    {"Label15",
+     false,
+     {24, 168, 545, 19},
+     16,
+     true,
+     blanc,
+     GC,
      "Clairance Femmes = 25 - ( 0,175 x Age ) x Poids x 0,07 / Créatinine"},
     {"Label1", false, {26, 191, 223, 20}, 11, true, blanc, GC, "Formule de COCKCROFT et GAULT"},
-    {"Label17", false, {24, 208, 465, 19}, 16, true, blanc, GC,
+    {"Label17",
+     false,
+     {24, 208, 465, 19},
+     16,
+     true,
+     blanc,
+     GC,
      "Clairance Hommes = Poids x ( 140 - Age ) / 7,2 x Créatinine"},
-    {"Label7", false, {24, 224, 505, 19}, 16, true, blanc, GC,
+    {"Label7",
+     false,
+     {24, 224, 505, 19},
+     16,
+     true,
+     blanc,
+     GC,
      "Clairance Femmes = 0,85 x Poids x ( 140 - Age ) / 7,2 x Créatinine"},
     {"Label2", false, {26, 247, 183, 20}, 11, true, blanc, GC, "Formule de GATES"},
-    {"OHSymbLabel4", true, {24, 264, 649, 27}, 16, true, blanc, GC,
+    {"OHSymbLabel4",
+     true,
+     {24, 264, 649, 27},
+     16,
+     true,
+     blanc,
+     GC,
      "$Clairance Hommes = 89,4 x Créatinine $>- 1,2 $x ( 55 - Age ) x ( 0,447 x Créatinine $>- 1,1 $)"},
-    {"OHSymbLabel1", true, {24, 280, 593, 27}, 16, true, blanc, GC,
+    {"OHSymbLabel1",
+     true,
+     {24, 280, 593, 27},
+     16,
+     true,
+     blanc,
+     GC,
      "$Clairance Femmes = 60 x Créatinine $>- 1,1 $x ( 56 - Age ) x ( 0,3 x Créatinine $>- 1,1 $)"},
     {"Label3", false, {26, 303, 183, 20}, 11, true, blanc, GC, "Formule de JELLIFFE 2"},
     {"Label8", false, {24, 320, 353, 19}, 16, true, blanc, GC, "Clairance Hommes = ( 100 / Créatinine ) - 12"},
@@ -77,14 +113,38 @@ const LabelAttendu labels[] = {
     {"Label13", false, {486, 347, 211, 22}, 16, true, vertGris, DC, "Poids : kg"},
     {"Label4", false, {26, 359, 183, 20}, 11, true, blanc, GC, "Formule de LEVEY MDRD 2"},
     {"Label14", false, {486, 365, 211, 22}, 16, true, vertGris, DC, "Créatinine : mg/l ou mg/dl"},
-    {"OHSymbLabel2", true, {24, 376, 465, 27}, 16, true, blanc, GC,
+    {"OHSymbLabel2",
+     true,
+     {24, 376, 465, 27},
+     16,
+     true,
+     blanc,
+     GC,
      "$Clairance Hommes = 186,3 x Créatinine $>- 1,154 $x Age $>- 0,203"},
     {"Label12", false, {486, 384, 211, 22}, 16, true, vertGris, DC, "Clairance : ml/min"},
-    {"OHSymbLabel3", true, {24, 392, 505, 27}, 16, true, blanc, GC,
+    {"OHSymbLabel3",
+     true,
+     {24, 392, 505, 27},
+     16,
+     true,
+     blanc,
+     GC,
      "$Clairance Femmes = 0,742 x 186,3 x Créatinine $>- 1,154 $x Age $>- 0,203"},
-    {"OHSymbLabel7", true, {24, 410, 441, 25}, 16, true, QColor(77, 77, 57), GC,
+    {"OHSymbLabel7",
+     true,
+     {24, 410, 441, 25},
+     16,
+     true,
+     QColor(77, 77, 57),
+     GC,
      "Clairance Noirs = Clairance Hommes ou Femmes x 1,210 "},
-    {"Label16", false, {23, 436, 642, 22}, 19, false, QColor(255, 209, 87), GH,
+    {"Label16",
+     false,
+     {23, 436, 642, 22},
+     19,
+     false,
+     QColor(255, 209, 87),
+     GH,
      "La clairance de la créatinine est de 100 à 140 ml/min chez l' adulte"},
 };
 
@@ -143,8 +203,7 @@ protected:
 TFormuleForm *Feuille::feuille = nullptr;
 
 class LabelsDeLaFeuille : public Feuille, public ::testing::WithParamInterface<LabelAttendu>
-{
-};
+{};
 
 TEST_P(LabelsDeLaFeuille, PositionPoliceCouleurPlaceEtCaption)
 {
@@ -178,16 +237,19 @@ TEST_P(LabelsDeLaFeuille, PositionPoliceCouleurPlaceEtCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Feuille, LabelsDeLaFeuille, ::testing::ValuesIn(labels),
-                         [](const ::testing::TestParamInfo<LabelAttendu> &info) { return std::string(info.param.nom); });
+                         [](const ::testing::TestParamInfo<LabelAttendu> &info) {
+                             return std::string(info.param.nom);
+                         });
 
 TEST_F(Feuille, CaptionsAuCaracterePres)
 {
     // The blanks the captions are easy to lose by.
     EXPECT_TRUE(label("OHSymbLabel7")->text().endsWith(QStringLiteral("1,210 ")));
     EXPECT_TRUE(label("Label16")->text().contains(QStringLiteral("l' adulte")));
-    EXPECT_EQ(label("Label5")->text().toUtf8(), QByteArray("Calcul de la clairance de la cr\xc3\xa9" "atinine"));
-    EXPECT_EQ(label("Label16")->text().toUtf8(),
-              QByteArray("La clairance de la cr\xc3\xa9" "atinine est de 100 \xc3\xa0 140 ml/min chez l' adulte"));
+    EXPECT_EQ(label("Label5")->text().toUtf8(), QByteArray("Calcul de la clairance de la cr\xc3\xa9"
+                                                           "atinine"));
+    EXPECT_EQ(label("Label16")->text().toUtf8(), QByteArray("La clairance de la cr\xc3\xa9"
+                                                            "atinine est de 100 \xc3\xa0 140 ml/min chez l' adulte"));
 }
 
 TEST_F(Feuille, Label11ALaLargeurDeSonTexteBordDroitA697)
@@ -282,8 +344,7 @@ void PrintTo(const CasClicDroit &cas, std::ostream *os)
 }
 
 class ClicDroit : public Feuille, public ::testing::WithParamInterface<CasClicDroit>
-{
-};
+{};
 
 TEST_P(ClicDroit, FermeLaFeuilleSansMenu)
 {
@@ -307,7 +368,9 @@ const CasClicDroit casClicDroit[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Feuille, ClicDroit, ::testing::ValuesIn(casClicDroit),
-                         [](const ::testing::TestParamInfo<CasClicDroit> &info) { return std::string(info.param.nom); });
+                         [](const ::testing::TestParamInfo<CasClicDroit> &info) {
+                             return std::string(info.param.nom);
+                         });
 
 TEST_F(Feuille, ClicsGaucheEtDoublesClicsNeFontRien)
 {
@@ -394,7 +457,8 @@ TEST_F(Feuille, ExposantsEnJauneClairEtSurelevesACoteDuTexteBlanc)
                 continue;
             ++exposants;
             SCOPED_TRACE(run.run.texte.toStdString());
-            ASSERT_TRUE(run.run.texte.startsWith(QStringLiteral("- 1")) || run.run.texte.startsWith(QStringLiteral("- 0")));
+            ASSERT_TRUE(run.run.texte.startsWith(QStringLiteral("- 1")) ||
+                        run.run.texte.startsWith(QStringLiteral("- 0")));
             const int x0 = l->x() + run.rect.L;
             const int x1 = x0 + run.taille.width();
 
@@ -410,8 +474,8 @@ TEST_F(Feuille, ExposantsEnJauneClairEtSurelevesACoteDuTexteBlanc)
             // Raised: the bottom of its first digit lies above the formula's
             // baseline by the difference of the two fonts' ascents.
             const int xChiffre = x0 + petite.horizontalAdvance(QStringLiteral("- "));
-            const int basJaune =
-                basDansColonnes(xChiffre, xChiffre + petite.horizontalAdvance(run.run.texte.at(2)), y0 - 3, y1, jauneClair);
+            const int basJaune = basDansColonnes(xChiffre, xChiffre + petite.horizontalAdvance(run.run.texte.at(2)),
+                                                 y0 - 3, y1, jauneClair);
             ASSERT_GE(basJaune, 0);
             EXPECT_GE(basBlanc - basJaune, 2);
             EXPECT_NEAR(basBlanc - basJaune, normale.ascent() - petite.ascent(), 1);

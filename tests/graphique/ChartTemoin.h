@@ -21,8 +21,8 @@ inline const QColor rouge(168, 0, 0);
 inline const QColor fondMarques(255, 255, 183);
 
 // The five start-up estimates, in the bars' order.
-inline const std::vector<double> valeursDemarrage{115.8717, 110.892857142857, 134.510563061613,
-                                                  130.857142857143, 122.881571940242};
+inline const std::vector<double> valeursDemarrage{115.8717, 110.892857142857, 134.510563061613, 130.857142857143,
+                                                  122.881571940242};
 
 void configurer(TChart &chart);
 // Empties the series and adds the five bars, labelled and coloured as the

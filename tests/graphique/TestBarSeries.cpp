@@ -144,8 +144,7 @@ class SerieTemoin : public TBarSeries
 public:
     explicit SerieTemoin(bool &detruite)
         : m_detruite(detruite)
-    {
-    }
+    {}
     ~SerieTemoin() override { m_detruite = true; }
 
 private:

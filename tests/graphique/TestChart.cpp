@@ -89,30 +89,60 @@ const CasReglage casReglages[] = {
     {"CouleurDuFond", [](TChart &c) { c.setBackColor(Qt::cyan); },
      [](const TChart &c) { return c.backColor() == QColor(Qt::cyan); }},
     {"Degrade", [](TChart &c) { c.setGradientVisible(true); }, [](const TChart &c) { return c.gradientVisible(); }},
-    {"CouleursDuDegrade", parReglages([](TChartSettings &s) { s.gradient.startColor = Qt::green; s.gradient.endColor = Qt::blue; }),
-     [](const TChart &c) { return c.settings().gradient.startColor == QColor(Qt::green) && c.settings().gradient.endColor == QColor(Qt::blue); }},
-    {"ImageDeFond", [](TChart &c) { QImage i(4, 4, QImage::Format_RGB32); i.fill(Qt::red); c.setBackImage(i); },
+    {"CouleursDuDegrade", parReglages([](TChartSettings &s) {
+         s.gradient.startColor = Qt::green;
+         s.gradient.endColor = Qt::blue;
+     }),
+     [](const TChart &c) {
+         return c.settings().gradient.startColor == QColor(Qt::green) &&
+                c.settings().gradient.endColor == QColor(Qt::blue);
+     }},
+    {"ImageDeFond",
+     [](TChart &c) {
+         QImage i(4, 4, QImage::Format_RGB32);
+         i.fill(Qt::red);
+         c.setBackImage(i);
+     },
      [](const TChart &c) { return !c.backImage().isNull() && c.backImage().pixelColor(1, 1) == QColor(Qt::red); }},
     {"Vue3DCoupee", [](TChart &c) { c.setView3D(false); }, [](const TChart &c) { return !c.view3D(); }},
-    {"ProfondeurDouzePourCent", [](TChart &c) { c.setChart3DPercent(12); }, [](const TChart &c) { return c.chart3DPercent() == 12; }},
+    {"ProfondeurDouzePourCent", [](TChart &c) { c.setChart3DPercent(12); },
+     [](const TChart &c) { return c.chart3DPercent() == 12; }},
     {"SansMurs", [](TChart &c) { c.setView3DWalls(false); }, [](const TChart &c) { return !c.view3DWalls(); }},
-    {"MurDuFond", parReglages([](TChartSettings &s) { s.backWall = {false, Qt::gray, Qt::red}; }),
+    {"MurDuFond", parReglages([](TChartSettings &s) {
+         s.backWall = {false, Qt::gray, Qt::red};
+     }),
      [](const TChart &c) { return !c.settings().backWall.visible && c.settings().backWall.color == QColor(Qt::gray); }},
-    {"MurDeGauche", parReglages([](TChartSettings &s) { s.leftWall = {false, Qt::gray, Qt::red}; }),
-     [](const TChart &c) { return !c.settings().leftWall.visible && c.settings().leftWall.frameColor == QColor(Qt::red); }},
-    {"MurDuBas", parReglages([](TChartSettings &s) { s.bottomWall = {false, Qt::gray, Qt::red}; }),
+    {"MurDeGauche", parReglages([](TChartSettings &s) {
+         s.leftWall = {false, Qt::gray, Qt::red};
+     }),
+     [](const TChart &c) {
+         return !c.settings().leftWall.visible && c.settings().leftWall.frameColor == QColor(Qt::red);
+     }},
+    {"MurDuBas", parReglages([](TChartSettings &s) {
+         s.bottomWall = {false, Qt::gray, Qt::red};
+     }),
      [](const TChart &c) { return !c.settings().bottomWall.visible; }},
     {"TexteDuTitre", [](TChart &c) { c.setTitleText(QStringLiteral("Clairances")); },
      [](const TChart &c) { return c.titleText() == QStringLiteral("Clairances"); }},
     {"TitreCache", [](TChart &c) { c.setTitleVisible(false); }, [](const TChart &c) { return !c.titleVisible(); }},
-    {"PoliceDuTitre", parReglages([](TChartSettings &s) { s.title.font = Polices::arial(19, true); s.title.color = Qt::white; }),
-     [](const TChart &c) { return c.settings().title.font == Polices::arial(19, true) && c.settings().title.color == QColor(Qt::white); }},
+    {"PoliceDuTitre", parReglages([](TChartSettings &s) {
+         s.title.font = Polices::arial(19, true);
+         s.title.color = Qt::white;
+     }),
+     [](const TChart &c) {
+         return c.settings().title.font == Polices::arial(19, true) && c.settings().title.color == QColor(Qt::white);
+     }},
     {"TexteDuPied", [](TChart &c) { c.setFootText(QStringLiteral("ml/min")); },
      [](const TChart &c) { return c.footText() == QStringLiteral("ml/min"); }},
     {"PiedCache", [](TChart &c) { c.setFootVisible(false); }, [](const TChart &c) { return !c.footVisible(); }},
     {"LegendeCachee", [](TChart &c) { c.setLegendVisible(false); }, [](const TChart &c) { return !c.legendVisible(); }},
-    {"PoliceDeLaLegende", parReglages([](TChartSettings &s) { s.legend.font = Polices::arial(9); s.legend.backColor = Qt::yellow; }),
-     [](const TChart &c) { return c.settings().legend.font == Polices::arial(9) && c.settings().legend.backColor == QColor(Qt::yellow); }},
+    {"PoliceDeLaLegende", parReglages([](TChartSettings &s) {
+         s.legend.font = Polices::arial(9);
+         s.legend.backColor = Qt::yellow;
+     }),
+     [](const TChart &c) {
+         return c.settings().legend.font == Polices::arial(9) && c.settings().legend.backColor == QColor(Qt::yellow);
+     }},
     {"AxeDeGauche", [](TChart &c) { c.setAxis(TAxisId::Left, axeModifie(c.axis(TAxisId::Left), 1)); },
      [](const TChart &c) { return c.axis(TAxisId::Left) == axeModifie(TChart().axis(TAxisId::Left), 1); }},
     {"AxeDeDroite", [](TChart &c) { c.setAxis(TAxisId::Right, axeModifie(c.axis(TAxisId::Right), 2)); },
@@ -124,9 +154,16 @@ const CasReglage casReglages[] = {
     {"AxeDeProfondeur", [](TChart &c) { c.setAxis(TAxisId::Depth, axeModifie(c.axis(TAxisId::Depth), 5)); },
      [](const TChart &c) { return c.axis(TAxisId::Depth) == axeModifie(TChart().axis(TAxisId::Depth), 5); }},
     {"CouleurDesEtiquettesDuBas", [](TChart &c) { c.setBottomAxisLabelColor(Qt::white); },
-     [](const TChart &c) { return c.bottomAxisLabelColor() == QColor(Qt::white) && c.axis(TAxisId::Bottom).labelsColor == QColor(Qt::white); }},
+     [](const TChart &c) {
+         return c.bottomAxisLabelColor() == QColor(Qt::white) &&
+                c.axis(TAxisId::Bottom).labelsColor == QColor(Qt::white);
+     }},
     {"PointsNonRognes", [](TChart &c) { c.setClipPoints(false); }, [](const TChart &c) { return !c.clipPoints(); }},
-    {"Pagination", [](TChart &c) { c.setMaxPointsPerPage(3); c.setPage(2); },
+    {"Pagination",
+     [](TChart &c) {
+         c.setMaxPointsPerPage(3);
+         c.setPage(2);
+     },
      [](const TChart &c) { return c.maxPointsPerPage() == 3 && c.page() == 2; }},
     {"ZoomInterdit", [](TChart &c) { c.setAllowZoom(false); }, [](const TChart &c) { return !c.allowZoom(); }},
     {"DeplacementInterdit", [](TChart &c) { c.setAllowPanning(TPanningMode::None); },
@@ -136,8 +173,7 @@ const CasReglage casReglages[] = {
 };
 
 class AssignSettings : public ::testing::TestWithParam<CasReglage>
-{
-};
+{};
 
 TEST_P(AssignSettings, CopieLeReglage)
 {

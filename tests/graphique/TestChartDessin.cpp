@@ -52,7 +52,7 @@ int ecart(const QColor &a, const QColor &b)
 struct Trace
 {
     int debut;
-    int fin; // inclusive
+    int fin;     // inclusive
     bool marque; // holds the mark's background colour
 };
 
@@ -306,7 +306,8 @@ TEST_F(ChartDessin, BarreNegativeSousLaLigneDuZero)
     EXPECT_GT(barre.fin, zero + 20);
     // Its mark hangs below it, on a 20 px line from the middle of its depth.
     const std::vector<Trace> colonneMarque = traces(image, colonneDeMarque(3), temoin::olive);
-    const auto marque = std::find_if(colonneMarque.begin(), colonneMarque.end(), [](const Trace &t) { return t.marque; });
+    const auto marque =
+        std::find_if(colonneMarque.begin(), colonneMarque.end(), [](const Trace &t) { return t.marque; });
     ASSERT_NE(marque, colonneMarque.end());
     EXPECT_NEAR(marque->debut - barre.fin, 20.0 - profondeur / 2.0, 2.0);
     // Height in proportion: -20 against 50.
@@ -473,8 +474,7 @@ void PrintTo(const CasTaille &c, std::ostream *os)
 }
 
 class ChartTaille : public ::testing::TestWithParam<CasTaille>
-{
-};
+{};
 
 // Whatever the room, the chart fills it with its panel and stays inside it.
 TEST_P(ChartTaille, RemplitLaCibleSansEnSortir)
@@ -507,12 +507,8 @@ TEST_P(ChartTaille, RemplitLaCibleSansEnSortir)
 }
 
 const CasTaille tailles[] = {
-    {"Vide", QSize(0, 0)},
-    {"UnPixel", QSize(1, 1)},
-    {"Minuscule", QSize(30, 20)},
-    {"TresLarge", QSize(1600, 90)},
-    {"TresHaute", QSize(90, 1200)},
-    {"Grande", QSize(1600, 1200)},
+    {"Vide", QSize(0, 0)},          {"UnPixel", QSize(1, 1)},       {"Minuscule", QSize(30, 20)},
+    {"TresLarge", QSize(1600, 90)}, {"TresHaute", QSize(90, 1200)}, {"Grande", QSize(1600, 1200)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tailles, ChartTaille, ::testing::ValuesIn(tailles),

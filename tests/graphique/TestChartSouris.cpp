@@ -133,8 +133,7 @@ void PrintTo(const CasGlisser &c, std::ostream *os)
 }
 
 class ChartGlisserInterdit : public ChartSouris, public ::testing::WithParamInterface<CasGlisser>
-{
-};
+{};
 
 TEST_P(ChartGlisserInterdit, NiZoomNiDeplacement)
 {

@@ -44,8 +44,7 @@ QString avecSeparateurs(const char *modele, const QLocale &locale)
 }
 
 class FloatFormat : public ::testing::TestWithParam<CasFormat>
-{
-};
+{};
 
 TEST_P(FloatFormat, TexteSelonLImage)
 {

@@ -49,7 +49,8 @@ struct Seams
 };
 
 const CasFenetre casFenetres[] = {
-    {"FenetrePrincipale", {769, 566},
+    {"FenetrePrincipale",
+     {769, 566},
      [] {
          auto seams = std::make_shared<Seams>();
          auto f = std::make_unique<Tprogramform>(seams->boites, seams->horloge);
@@ -57,14 +58,16 @@ const CasFenetre casFenetres[] = {
          r.widget = std::move(f);
          return r;
      }},
-    {"FeuilleDesFormules", {722, 490},
+    {"FeuilleDesFormules",
+     {722, 490},
      [] {
          auto f = std::make_unique<TFormuleForm>();
          Fenetre r{nullptr, nullptr, f->Image1, f->GradPan1};
          r.widget = std::move(f);
          return r;
      }},
-    {"FenetreAPropos", {401, 236},
+    {"FenetreAPropos",
+     {401, 236},
      [] {
          auto f = std::make_unique<TProposForm>();
          Fenetre r{nullptr, nullptr, f->Image1, f->GradPan1};
@@ -85,8 +88,8 @@ int ecartMaximal(const QImage &a, const QImage &b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            ecart = std::max({ecart, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
+            ecart = std::max(
+                {ecart, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
         }
     return ecart;
 }
@@ -105,8 +108,7 @@ QImage surFond(TImage image, qreal dpr, const QColor &fond)
 }
 
 class HautePpp : public ::testing::TestWithParam<CasFenetre>
-{
-};
+{};
 
 TEST_P(HautePpp, GrabIsTwiceTheLogicalSizeWithPicturesDrawnAt2x)
 {

@@ -28,8 +28,7 @@ QImage dessin(int cote)
 }
 
 class IconeBureau : public ::testing::TestWithParam<int>
-{
-};
+{};
 
 TEST_P(IconeBureau, PngIsTheProgramsDrawingAtThatSize)
 {

@@ -101,8 +101,8 @@ TEST_F(ImagePeinte, IsPaintedAtTheScreensPixelDensity)
             if (qAlpha(b) < 255)
                 continue;
             ++compares;
-            ecart = std::max({ecart, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b))});
+            ecart = std::max(
+                {ecart, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
         }
     EXPECT_GT(compares, vue.width() * vue.height() / 2);
     EXPECT_LE(ecart, 2);

@@ -4,9 +4,9 @@
 #include "Images.h"
 
 #include <QDir>
-#include <QResource>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 
 #include <gtest/gtest.h>
 
@@ -60,8 +60,7 @@ int pixelsVisibles(const QImage &i)
 }
 
 class Images : public ::testing::TestWithParam<CasImage>
-{
-};
+{};
 
 TEST_P(Images, NaturalSizeIsTheDesignedOne)
 {
@@ -104,10 +103,9 @@ TEST_P(Images, BuildTimeRenderingsAreThePictureDrawnNow)
         const QByteArray octets = ressource.uncompressedData();
         const QSize pixels = GetParam().taille * dpr;
         ASSERT_EQ(octets.size(), qsizetype(pixels.width()) * pixels.height() * 4);
-        const QImage fait =
-            QImage(reinterpret_cast<const uchar *>(octets.constData()), pixels.width(), pixels.height(),
-                   pixels.width() * 4, QImage::Format_ARGB32_Premultiplied)
-                .convertToFormat(QImage::Format_ARGB32);
+        const QImage fait = QImage(reinterpret_cast<const uchar *>(octets.constData()), pixels.width(), pixels.height(),
+                                   pixels.width() * 4, QImage::Format_ARGB32_Premultiplied)
+                                .convertToFormat(QImage::Format_ARGB32);
         const QImage dessin = TImages::dessiner(GetParam().image, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
         EXPECT_TRUE(fait == dessin) << "the rendering at " << dpr << "x differs from the drawing";
         EXPECT_TRUE(image(GetParam().image, dpr) == fait) << "pixmap() at " << dpr << "x is the build-time rendering";
@@ -286,7 +284,8 @@ TEST(ImagesIcone, IsDrawnAfreshAtEverySizeAndDensity)
     for (const int cote : {16, 32, 256}) {
         const QPixmap p = icone.pixmap(QSize(cote, cote));
         EXPECT_EQ(p.size(), QSize(cote, cote));
-        EXPECT_EQ(p.toImage().convertToFormat(QImage::Format_ARGB32), dessinCarre(TImage::IconeApplication, cote)) << cote;
+        EXPECT_EQ(p.toImage().convertToFormat(QImage::Format_ARGB32), dessinCarre(TImage::IconeApplication, cote))
+            << cote;
     }
     const QPixmap deux = icone.pixmap(QSize(32, 32), 2.0);
     EXPECT_EQ(deux.size(), QSize(64, 64));
@@ -308,10 +307,10 @@ TEST(PlancheDeContact, IsWritten)
     };
     const QColor bande(176, 88, 95), fenetre(77, 77, 57), feuille(140, 132, 104);
     const Place places[] = {
-        {TImage::EnteteProgramme, bande}, {TImage::BanniereRapport, Qt::white}, {TImage::EnteteFormules, bande},
-        {TImage::EntetePropos, bande},    {TImage::IconeNouveau, fenetre},      {TImage::IconeCalculer, fenetre},
-        {TImage::IconeImprimer, fenetre}, {TImage::IconeFormules, fenetre},     {TImage::IconeAPropos, fenetre},
-        {TImage::IconeQuitter, fenetre},  {TImage::EmblemePropos, feuille},     {TImage::DisqueFond, fenetre},
+        {TImage::EnteteProgramme, bande}, {TImage::BanniereRapport, Qt::white},      {TImage::EnteteFormules, bande},
+        {TImage::EntetePropos, bande},    {TImage::IconeNouveau, fenetre},           {TImage::IconeCalculer, fenetre},
+        {TImage::IconeImprimer, fenetre}, {TImage::IconeFormules, fenetre},          {TImage::IconeAPropos, fenetre},
+        {TImage::IconeQuitter, fenetre},  {TImage::EmblemePropos, feuille},          {TImage::DisqueFond, fenetre},
         {TImage::FondFormules, feuille},  {TImage::IconeApplication, Qt::lightGray},
     };
     const int largeur = 1800, marge = 12;
@@ -349,7 +348,8 @@ TEST(PlancheDeContact, IsWritten)
     }
     painter.end();
     planche = planche.copy(0, 0, largeur, y + hauteurLigne + marge);
-    const QString chemin = QDir(QStringLiteral(KALDIRON_DOSSIER_PLANCHE)).filePath(QStringLiteral("planche-images.png"));
+    const QString chemin =
+        QDir(QStringLiteral(KALDIRON_DOSSIER_PLANCHE)).filePath(QStringLiteral("planche-images.png"));
     ASSERT_TRUE(planche.save(chemin)) << chemin.toStdString();
 }
 

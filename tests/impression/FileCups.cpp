@@ -50,18 +50,21 @@ std::unique_ptr<TFileCups> TFileCups::depuisEnvironnement(const char *variable)
     return std::unique_ptr<TFileCups>(new TFileCups(QString::fromLocal8Bit(socket)));
 }
 
-TFileCups::TFileCups(const QString &socket) : m_socket(socket) {}
+TFileCups::TFileCups(const QString &socket)
+    : m_socket(socket)
+{}
 
 QString TFileCups::uriFile() const
 {
-    return QStringLiteral("ipp://") + QString::fromLatin1(QUrl::toPercentEncoding(m_socket))
-        + QStringLiteral("/printers/") + file;
+    return QStringLiteral("ipp://") + QString::fromLatin1(QUrl::toPercentEncoding(m_socket)) +
+           QStringLiteral("/printers/") + file;
 }
 
 QList<int> TFileCups::travaux(const QString &lesquels) const
 {
     QList<int> ids;
-    const QString sortie = lancer(QStringLiteral("lpstat"), {QStringLiteral("-W"), lesquels, QStringLiteral("-o"), file});
+    const QString sortie =
+        lancer(QStringLiteral("lpstat"), {QStringLiteral("-W"), lesquels, QStringLiteral("-o"), file});
     static const QRegularExpression ligne(QStringLiteral("^") + file + QStringLiteral("-(\\d+)\\s"),
                                           QRegularExpression::MultilineOption);
     for (auto it = ligne.globalMatch(sortie); it.hasNext();)
@@ -108,9 +111,8 @@ QString TFileCups::attributDuTravail(int travail, const QString &attribut) const
         return {};
     f.write(requeteTravaux);
     f.close();
-    const QString sortie = lancer(QStringLiteral("ipptool"),
-                                  {QStringLiteral("-tv"), QStringLiteral("-d"), QStringLiteral("which=all"),
-                                   uriFile(), requete});
+    const QString sortie = lancer(QStringLiteral("ipptool"), {QStringLiteral("-tv"), QStringLiteral("-d"),
+                                                              QStringLiteral("which=all"), uriFile(), requete});
     // The jobs come one after another, separated by "-- separator --", each
     // attribute on a line of its own: "job-name (nameWithoutLanguage) = <name>",
     // "job-id (integer) = <id>"... in no set order.

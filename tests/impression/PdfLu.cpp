@@ -31,8 +31,8 @@ TPdfLu::TPdfLu(const QString &chemin)
     if (!lancer(QStringLiteral("pdfinfo"), {chemin}, info, m_erreur))
         return;
     const QString texteInfo = QString::fromUtf8(info);
-    const auto pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-                           .match(texteInfo);
+    const auto pages =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(texteInfo);
     const auto taille = QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
                                            QRegularExpression::MultilineOption)
                             .match(texteInfo);

@@ -110,13 +110,13 @@ std::unique_ptr<TChart> graphiquePrincipal(const double (&valeurs)[5])
 
 QVector<QString> nomsDesValeurs()
 {
-    return {"QRLabel2", "QRLabel3", "QRLabel4", "QRLabel5", "QRLabel40", "QRLabel41", "QRLabel42",
+    return {"QRLabel2",  "QRLabel3", "QRLabel4",  "QRLabel5",  "QRLabel40", "QRLabel41", "QRLabel42",
             "QRLabel43", "QRLabel8", "QRLabel10", "QRLabel12", "QRLabel18", "QRLabel6"};
 }
 
 void remplir(TQuickReportImage &r, const QVector<QString> &t)
 {
-    TQRLabel *valeurs[13] = {r.QRLabel2, r.QRLabel3, r.QRLabel4, r.QRLabel5, r.QRLabel40, r.QRLabel41, r.QRLabel42,
+    TQRLabel *valeurs[13] = {r.QRLabel2,  r.QRLabel3, r.QRLabel4,  r.QRLabel5,  r.QRLabel40, r.QRLabel41, r.QRLabel42,
                              r.QRLabel43, r.QRLabel8, r.QRLabel10, r.QRLabel12, r.QRLabel18, r.QRLabel6};
     for (int i = 0; i < 13; ++i)
         valeurs[i]->setText(t.value(i));

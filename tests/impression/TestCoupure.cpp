@@ -39,8 +39,7 @@ struct TCasCoupure
 };
 
 class Coupure : public ::testing::TestWithParam<TCasCoupure>
-{
-};
+{};
 
 TEST_P(Coupure, LignesAttendues)
 {
@@ -55,16 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TCasCoupure{"TientSurUneLigne", "DUPONT", "DUPONT", 0, {"DUPONT"}},
         TCasCoupure{"TientAuPixelPres", "JEAN DUPONT", "JEAN DUPONT", 0, {"JEAN DUPONT"}},
-        TCasCoupure{"CoupeAuDernierBlancQuiTient", "MARTIN DE LA FONTAINE", "MARTIN DE LA", 1,
-                    {"MARTIN DE LA", "FONTAINE"}},
+        TCasCoupure{
+            "CoupeAuDernierBlancQuiTient", "MARTIN DE LA FONTAINE", "MARTIN DE LA", 1, {"MARTIN DE LA", "FONTAINE"}},
         TCasCoupure{"TroisLignes", "MARTIN DE LA FONTAINE", "MARTIN", 1, {"MARTIN", "DE LA", "FONTAINE"}},
-        TCasCoupure{"LeTraitDUnionNeCoupePas", "MARTIN-DELACROIX DUPONT", "MARTIN-DELA", 0,
-                    {"MARTIN-DELACROIX", "DUPONT"}},
+        TCasCoupure{
+            "LeTraitDUnionNeCoupePas", "MARTIN-DELACROIX DUPONT", "MARTIN-DELA", 0, {"MARTIN-DELACROIX", "DUPONT"}},
         TCasCoupure{"MotPlusLargeQueLaBoiteGardeEntier", "54,1666666666667", "54,16", 0, {"54,1666666666667"}},
         TCasCoupure{"BlancsDeLaDateVideGardes", "  /  /    ", "  /  /    ", 0, {"  /  /    "}},
         TCasCoupure{"BlancsMultiplesALaCoupureOtes", "DUPONT    DURAND", "DUPONT", 1, {"DUPONT", "DURAND"}},
-        TCasCoupure{"RetourALaLigne", "A\nB", "A B", 0, {"A", "B"}},
-        TCasCoupure{"TexteVide", "", "X", 0, {""}}),
+        TCasCoupure{"RetourALaLigne", "A\nB", "A B", 0, {"A", "B"}}, TCasCoupure{"TexteVide", "", "X", 0, {""}}),
     [](const ::testing::TestParamInfo<TCasCoupure> &info) { return std::string(info.param.nom); });
 
 TEST(LignesQuiTiennent, SeulesLesLignesEntieresDansLaHauteur)

@@ -36,7 +36,9 @@ const QString titre = QStringLiteral(" Aperçu avant impression");
 class SurServeurCups : public ::testing::Test
 {
 protected:
-    explicit SurServeurCups(const char *variable) : m_variable(variable) {}
+    explicit SurServeurCups(const char *variable)
+        : m_variable(variable)
+    {}
 
     void SetUp() override
     {
@@ -70,7 +72,9 @@ protected:
 class FileCups : public SurServeurCups
 {
 protected:
-    FileCups() : SurServeurCups("KALDIRON_CUPS_PRINCIPAL") {}
+    FileCups()
+        : SurServeurCups("KALDIRON_CUPS_PRINCIPAL")
+    {}
 };
 
 TEST_F(FileCups, LaFicheArriveDansLaFileSousSonNomEtSortEnUnePageA4)
@@ -96,18 +100,20 @@ TEST_F(FileCups, LaFicheArriveDansLaFileSousSonNomEtSortEnUnePageA4)
     EXPECT_EQ(lu.pages(), 1);
     EXPECT_NEAR(lu.taillePage().width(), 210.0, 1.0);
     EXPECT_NEAR(lu.taillePage().height(), 297.0, 1.0);
-    EXPECT_TRUE(lu.texte().contains(QStringLiteral("Calcul de la clairance de la créatinine"))) << lu.texte().toStdString();
+    EXPECT_TRUE(lu.texte().contains(QStringLiteral("Calcul de la clairance de la créatinine")))
+        << lu.texte().toStdString();
     EXPECT_TRUE(lu.texte().contains(QStringLiteral("54,1666666666667")));
 
     // Through the queue the page keeps its layout: positions are measured
     // from the paper's edges whatever the printer's unprintable border.
     for (const char *nom : {"QRLabel26", "QRLabel14", "QRLabel2", "QRLabel8", "QRLabel13"}) {
         const TBoiteTexte &b = boite(nom);
-        const QString texte = nom == QByteArrayView("QRLabel26") ? QStringLiteral("Calcul de la clairance de la créatinine")
-                            : nom == QByteArrayView("QRLabel14") ? QStringLiteral("Nom")
-                            : nom == QByteArrayView("QRLabel2")  ? QStringLiteral("DUPONT")
-                            : nom == QByteArrayView("QRLabel8")  ? QStringLiteral("54,1666666666667")
-                                                                 : QStringLiteral("Version 1.0");
+        const QString texte = nom == QByteArrayView("QRLabel26")
+                                  ? QStringLiteral("Calcul de la clairance de la créatinine")
+                              : nom == QByteArrayView("QRLabel14") ? QStringLiteral("Nom")
+                              : nom == QByteArrayView("QRLabel2")  ? QStringLiteral("DUPONT")
+                              : nom == QByteArrayView("QRLabel8")  ? QStringLiteral("54,1666666666667")
+                                                                   : QStringLiteral("Version 1.0");
         const QVector<TMotLu> mots = lu.chercherLigne(texte, margeHaut + b.haut);
         ASSERT_FALSE(mots.isEmpty()) << nom << ": " << lu.texte().toStdString();
         const double gauche = margeGauche + b.gauche, droite = gauche + b.largeur;
@@ -169,13 +175,16 @@ TEST_F(FileCups, LeClicSurImprimerDeLaFenetreEnvoieLaFicheSurLaFileParDefaut)
 class SansImprimante : public SurServeurCups
 {
 protected:
-    SansImprimante() : SurServeurCups("KALDIRON_CUPS_VIDE") {}
+    SansImprimante()
+        : SurServeurCups("KALDIRON_CUPS_VIDE")
+    {}
 };
 
 TEST_F(SansImprimante, LaBoiteDErreurLeDitEtRienDAutreNeSePasse)
 {
     rapport->Print();
-    EXPECT_EQ(boites.erreurs, QStringList{QStringLiteral("Aucune imprimante n'est installée : la fiche n'a pas été imprimée")});
+    EXPECT_EQ(boites.erreurs,
+              QStringList{QStringLiteral("Aucune imprimante n'est installée : la fiche n'a pas été imprimée")});
     EXPECT_EQ(appelsDuCrochet, 0);
     EXPECT_EQ(chart1->panelColor(), QColor(77, 77, 57));
     EXPECT_EQ(rapport->QRLabel2->text(), QStringLiteral("DUPONT"));
@@ -185,15 +194,17 @@ TEST_F(SansImprimante, LaBoiteDErreurLeDitEtRienDAutreNeSePasse)
 class SansImprimanteParDefaut : public SurServeurCups
 {
 protected:
-    SansImprimanteParDefaut() : SurServeurCups("KALDIRON_CUPS_SANS_DEFAUT") {}
+    SansImprimanteParDefaut()
+        : SurServeurCups("KALDIRON_CUPS_SANS_DEFAUT")
+    {}
 };
 
 TEST_F(SansImprimanteParDefaut, LaBoiteDErreurLeDitEtAucunTravailNePart)
 {
     const QList<int> avant = m_file->tousLesTravaux();
     rapport->Print();
-    EXPECT_EQ(boites.erreurs,
-              QStringList{QStringLiteral("Aucune imprimante par défaut n'est définie : la fiche n'a pas été imprimée")});
+    EXPECT_EQ(boites.erreurs, QStringList{QStringLiteral(
+                                  "Aucune imprimante par défaut n'est définie : la fiche n'a pas été imprimée")});
     EXPECT_EQ(appelsDuCrochet, 0);
     EXPECT_EQ(m_file->tousLesTravaux(), avant);
 }
@@ -201,15 +212,18 @@ TEST_F(SansImprimanteParDefaut, LaBoiteDErreurLeDitEtAucunTravailNePart)
 class ImprimanteArretee : public SurServeurCups
 {
 protected:
-    ImprimanteArretee() : SurServeurCups("KALDIRON_CUPS_ARRETEE") {}
+    ImprimanteArretee()
+        : SurServeurCups("KALDIRON_CUPS_ARRETEE")
+    {}
 };
 
 TEST_F(ImprimanteArretee, LaBoiteDErreurDitQueLaFicheNAPasEteImprimee)
 {
     const QList<int> avant = m_file->tousLesTravaux();
     rapport->Print();
-    EXPECT_EQ(boites.erreurs, QStringList{QStringLiteral(
-                                  "L'imprimante « KaldironPDF » est arrêtée ou en erreur : la fiche n'a pas été imprimée")});
+    EXPECT_EQ(boites.erreurs,
+              QStringList{QStringLiteral(
+                  "L'imprimante « KaldironPDF » est arrêtée ou en erreur : la fiche n'a pas été imprimée")});
     EXPECT_TRUE(boites.erreurs.value(0).endsWith(QStringLiteral(": la fiche n'a pas été imprimée")));
     EXPECT_EQ(appelsDuCrochet, 0);
     EXPECT_EQ(m_file->tousLesTravaux(), avant);

@@ -247,7 +247,7 @@ TEST_F(Execution, UnFichierImpossibleAEcrireFinitDansLaBoiteDErreur)
     const QString chemin = QStringLiteral("/nonexistent-kaldiron/fiche.pdf");
     EXPECT_FALSE(rapport->imprimerPdf(chemin));
     EXPECT_EQ(boites.erreurs, QStringList{QStringLiteral("L'impression sur « /nonexistent-kaldiron/fiche.pdf » a été "
-                                                          "refusée : la fiche n'a pas été imprimée")});
+                                                         "refusée : la fiche n'a pas été imprimée")});
     EXPECT_TRUE(boites.erreurs.value(0).endsWith(QStringLiteral("la fiche n'a pas été imprimée")));
     EXPECT_FALSE(rapport->enCours());
     EXPECT_EQ(chart1->panelColor(), panneauEcran);

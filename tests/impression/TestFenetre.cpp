@@ -71,20 +71,18 @@ protected:
     QStringList textesDesChamps() const
     {
         const Tprogramform &f = *fenetre;
-        return {f.EditNOM->texte(),       f.EditPRENOM->texte(),    f.EditNAISSANCE->texte(),
-                f.EditEXAMEN->texte(),    f.COMBOSEX->texte(),      f.COMBOSKIN->texte(),
-                f.EDITPOIDS->texte(),     f.EDITCREAT->texte(),     f.EDITBJORNSSON->texte(),
-                f.EDITCOCKCROFT->texte(), f.EDITGATES->texte(),     f.EDITJELLIFFE->texte(),
+        return {f.EditNOM->texte(),       f.EditPRENOM->texte(),    f.EditNAISSANCE->texte(), f.EditEXAMEN->texte(),
+                f.COMBOSEX->texte(),      f.COMBOSKIN->texte(),     f.EDITPOIDS->texte(),     f.EDITCREAT->texte(),
+                f.EDITBJORNSSON->texte(), f.EDITCOCKCROFT->texte(), f.EDITGATES->texte(),     f.EDITJELLIFFE->texte(),
                 f.EDITLEVEY->texte()};
     }
 
     QStringList textesDuRapport() const
     {
         const TQuickReportImage &r = *rapport;
-        return {r.QRLabel2->text(),  r.QRLabel3->text(),  r.QRLabel4->text(),  r.QRLabel5->text(),
-                r.QRLabel40->text(), r.QRLabel41->text(), r.QRLabel42->text(), r.QRLabel43->text(),
-                r.QRLabel8->text(),  r.QRLabel10->text(), r.QRLabel12->text(), r.QRLabel18->text(),
-                r.QRLabel6->text()};
+        return {r.QRLabel2->text(),  r.QRLabel3->text(),  r.QRLabel4->text(),  r.QRLabel5->text(), r.QRLabel40->text(),
+                r.QRLabel41->text(), r.QRLabel42->text(), r.QRLabel43->text(), r.QRLabel8->text(), r.QRLabel10->text(),
+                r.QRLabel12->text(), r.QRLabel18->text(), r.QRLabel6->text()};
     }
 
     void cliquerImprimer() { QTest::mouseClick(fenetre->Image11, Qt::LeftButton); }
@@ -154,8 +152,8 @@ TEST_F(Fenetre, ApresNouveauLesResultatsSImprimentVidesEtLeGraphiqueACinqBarresN
     cliquerImprimer();
     EXPECT_EQ(textesDuRapport(), textesDesChamps());
     EXPECT_EQ(rapport->QRLabel4->text(), QStringLiteral("  /  /    "));
-    for (const TQRLabel *resultat : {rapport->QRLabel8, rapport->QRLabel10, rapport->QRLabel12,
-                                     rapport->QRLabel18, rapport->QRLabel6})
+    for (const TQRLabel *resultat :
+         {rapport->QRLabel8, rapport->QRLabel10, rapport->QRLabel12, rapport->QRLabel18, rapport->QRLabel6})
         EXPECT_TRUE(resultat->text().isEmpty());
 
     boites.erreurs.clear();
@@ -184,9 +182,9 @@ TEST_F(Fenetre, ApresNouveauLesResultatsSImprimentVidesEtLeGraphiqueACinqBarresN
     const TBoiteTexte &naissance = boite("QRLabel4");
     const QVector<TMotLu> barres = pdf.chercherLigne(QStringLiteral("/ /"), margeHaut + naissance.haut, 0.5);
     ASSERT_EQ(barres.size(), 2);
-    EXPECT_NEAR(barres.at(1).boite.right(),
-                margeGauche + naissance.gauche + naissance.largeur - largeurMm(police(naissance), QStringLiteral("    ")),
-                0.5);
+    EXPECT_NEAR(
+        barres.at(1).boite.right(),
+        margeGauche + naissance.gauche + naissance.largeur - largeurMm(police(naissance), QStringLiteral("    ")), 0.5);
 }
 
 TEST_F(Fenetre, ApresUneImpressionLeGraphiqueALEcranGardeSesCouleurs)

@@ -24,10 +24,19 @@ using namespace RapportDeTest;
 namespace {
 
 const QVector<QString> valeursEssai = {
-    QStringLiteral("DUPONT"), QStringLiteral("Marie"), QStringLiteral("12/03/1950"), QStringLiteral("20/12/2026"),
-    QStringLiteral("Féminin"), QStringLiteral("Blanche"), QStringLiteral("65"), QStringLiteral("12"),
-    QStringLiteral("54,1666666666667"), QStringLiteral("48,75"), QStringLiteral("51,3"),
-    QStringLiteral("47,0833333333333"), QStringLiteral("47,4502283105023"),
+    QStringLiteral("DUPONT"),
+    QStringLiteral("Marie"),
+    QStringLiteral("12/03/1950"),
+    QStringLiteral("20/12/2026"),
+    QStringLiteral("Féminin"),
+    QStringLiteral("Blanche"),
+    QStringLiteral("65"),
+    QStringLiteral("12"),
+    QStringLiteral("54,1666666666667"),
+    QStringLiteral("48,75"),
+    QStringLiteral("51,3"),
+    QStringLiteral("47,0833333333333"),
+    QStringLiteral("47,4502283105023"),
 };
 
 // The text each box prints on the page of this test.
@@ -159,9 +168,7 @@ TEST_P(MiseEnPage, LaBoiteALaPlacePoliceEtAlignementDuDessin)
 }
 
 INSTANTIATE_TEST_SUITE_P(ChaqueBoite, MiseEnPage, ::testing::ValuesIn(boitesTexte()),
-                         [](const ::testing::TestParamInfo<TBoiteTexte> &info) {
-                             return std::string(info.param.nom);
-                         });
+                         [](const ::testing::TestParamInfo<TBoiteTexte> &info) { return std::string(info.param.nom); });
 
 TEST_F(MiseEnPage, UneSeulePageA4)
 {
@@ -245,8 +252,8 @@ protected:
                     r |= QRect(x, y, 1, 1);
             }
         }
-        return QRectF(r.left() / double(pixelsParMm), r.top() / double(pixelsParMm),
-                      r.width() / double(pixelsParMm), r.height() / double(pixelsParMm));
+        return QRectF(r.left() / double(pixelsParMm), r.top() / double(pixelsParMm), r.width() / double(pixelsParMm),
+                      r.height() / double(pixelsParMm));
     }
 };
 
@@ -269,10 +276,12 @@ TEST_F(DessinDeLaPage, LesBarresDeCouleurEtLeurIntervalleBlanc)
     for (const TBarre &b : barres) {
         const QRectF r(margeGauche + b.gauche, margeHaut + b.haut, b.largeur, b.hauteur);
         for (const QPointF &dedans : {r.topLeft() + QPointF(d, d), r.bottomRight() - QPointF(d, d), r.center()})
-            EXPECT_TRUE(proche(couleurA(dedans.x(), dedans.y()), b.couleur)) << b.nom << " at " << dedans.x() << ", " << dedans.y();
+            EXPECT_TRUE(proche(couleurA(dedans.x(), dedans.y()), b.couleur))
+                << b.nom << " at " << dedans.x() << ", " << dedans.y();
         for (const QPointF &dehors : {QPointF(r.left() - d, r.center().y()), QPointF(r.right() + d, r.center().y()),
                                       QPointF(r.center().x(), r.top() - d), QPointF(r.center().x(), r.bottom() + d)})
-            EXPECT_TRUE(blanc(couleurA(dehors.x(), dehors.y()))) << b.nom << " outside at " << dehors.x() << ", " << dehors.y();
+            EXPECT_TRUE(blanc(couleurA(dehors.x(), dehors.y())))
+                << b.nom << " outside at " << dehors.x() << ", " << dehors.y();
     }
     // The white gap of 1.85 mm between the bars.
     EXPECT_TRUE(blanc(couleurA(margeGauche + 7, margeHaut + 40.48 + 0.9)));
@@ -286,7 +295,8 @@ TEST_F(DessinDeLaPage, LaBanniereEtLeGraphiqueRestentDansLeursBoites)
     const double apresLesBarres = margeGauche + 13.49 + 0.3;
     // Above the title's letters, all the ink is the banner's.
     const QRectF banniere(margeGauche + 40.22, margeHaut + 4.23, 123.03, 23.55);
-    const QRectF encreBanniere = encre(QRectF(apresLesBarres, 0.5, 209 - apresLesBarres, margeHaut + 27.25 + 0.5 - 0.5));
+    const QRectF encreBanniere =
+        encre(QRectF(apresLesBarres, 0.5, 209 - apresLesBarres, margeHaut + 27.25 + 0.5 - 0.5));
     ASSERT_FALSE(encreBanniere.isEmpty());
     EXPECT_GE(encreBanniere.left(), banniere.left() - 0.2);
     EXPECT_LE(encreBanniere.right(), banniere.right() + 0.2);

@@ -258,8 +258,7 @@ struct SaisieDeDate
 };
 
 class SaisieDansLeChampDate : public ChampDate, public ::testing::WithParamInterface<SaisieDeDate>
-{
-};
+{};
 
 TEST_P(SaisieDansLeChampDate, LesPositionsFacultativesLaisseesVidesSontEnTete)
 {
@@ -276,15 +275,16 @@ TEST_P(SaisieDansLeChampDate, LesPositionsFacultativesLaisseesVidesSontEnTete)
     EXPECT_TRUE(messages.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saisies, SaisieDansLeChampDate,
-    ::testing::Values(SaisieDeDate{"JourAUnChiffre", "9/10/1966", " 9/10/1966", "_9/10/1966"},
-                      SaisieDeDate{"MoisAUnChiffre", "09/1/1966", "09/ 1/1966", "09/_1/1966"},
-                      SaisieDeDate{"JourEtMoisAUnChiffre", "9/1/1966", " 9/ 1/1966", "_9/_1/1966"},
-                      SaisieDeDate{"JourSaute", "/10/1966", "  /10/1966", "__/10/1966"},
-                      SaisieDeDate{"ToutAuComplet", "09/10/1966", "09/10/1966", "09/10/1966"},
-                      SaisieDeDate{"ChiffresSeuls", "09101966", "09/10/1966", "09/10/1966"}),
-    [](const ::testing::TestParamInfo<SaisieDeDate> &info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Saisies, SaisieDansLeChampDate,
+                         ::testing::Values(SaisieDeDate{"JourAUnChiffre", "9/10/1966", " 9/10/1966", "_9/10/1966"},
+                                           SaisieDeDate{"MoisAUnChiffre", "09/1/1966", "09/ 1/1966", "09/_1/1966"},
+                                           SaisieDeDate{"JourEtMoisAUnChiffre", "9/1/1966", " 9/ 1/1966", "_9/_1/1966"},
+                                           SaisieDeDate{"JourSaute", "/10/1966", "  /10/1966", "__/10/1966"},
+                                           SaisieDeDate{"ToutAuComplet", "09/10/1966", "09/10/1966", "09/10/1966"},
+                                           SaisieDeDate{"ChiffresSeuls", "09101966", "09/10/1966", "09/10/1966"}),
+                         [](const ::testing::TestParamInfo<SaisieDeDate> &info) {
+                             return std::string(info.param.nom);
+                         });
 
 TEST_F(ChampDate, LaBarreTapeeApresUnSeulChiffreSeDefaitEnUneFois)
 {
@@ -489,8 +489,7 @@ struct ToucheRefusee
 };
 
 class ToucheRefuseeDansUnCompteur : public ChampCompteur, public ::testing::WithParamInterface<ToucheRefusee>
-{
-};
+{};
 
 TEST_P(ToucheRefuseeDansUnCompteur, NeChangeRien)
 {
@@ -504,19 +503,20 @@ TEST_P(ToucheRefuseeDansUnCompteur, NeChangeRien)
     EXPECT_EQ(compteur->texte(), QStringLiteral("69"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Touches, ToucheRefuseeDansUnCompteur,
-    ::testing::Values(ToucheRefusee{"Chiffre", Qt::Key_5, Qt::NoModifier, "5"},
-                      ToucheRefusee{"Lettre", Qt::Key_A, Qt::NoModifier, "a"},
-                      ToucheRefusee{"Espace", Qt::Key_Space, Qt::NoModifier, " "},
-                      ToucheRefusee{"RetourArriere", Qt::Key_Backspace, Qt::NoModifier, ""},
-                      ToucheRefusee{"Suppression", Qt::Key_Delete, Qt::NoModifier, ""},
-                      ToucheRefusee{"Entree", Qt::Key_Return, Qt::NoModifier, "\r"},
-                      ToucheRefusee{"Couper", Qt::Key_X, Qt::ControlModifier, ""},
-                      ToucheRefusee{"Coller", Qt::Key_V, Qt::ControlModifier, ""},
-                      ToucheRefusee{"CollerMajInser", Qt::Key_Insert, Qt::ShiftModifier, ""},
-                      ToucheRefusee{"CouperMajSuppr", Qt::Key_Delete, Qt::ShiftModifier, ""}),
-    [](const ::testing::TestParamInfo<ToucheRefusee> &info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Touches, ToucheRefuseeDansUnCompteur,
+                         ::testing::Values(ToucheRefusee{"Chiffre", Qt::Key_5, Qt::NoModifier, "5"},
+                                           ToucheRefusee{"Lettre", Qt::Key_A, Qt::NoModifier, "a"},
+                                           ToucheRefusee{"Espace", Qt::Key_Space, Qt::NoModifier, " "},
+                                           ToucheRefusee{"RetourArriere", Qt::Key_Backspace, Qt::NoModifier, ""},
+                                           ToucheRefusee{"Suppression", Qt::Key_Delete, Qt::NoModifier, ""},
+                                           ToucheRefusee{"Entree", Qt::Key_Return, Qt::NoModifier, "\r"},
+                                           ToucheRefusee{"Couper", Qt::Key_X, Qt::ControlModifier, ""},
+                                           ToucheRefusee{"Coller", Qt::Key_V, Qt::ControlModifier, ""},
+                                           ToucheRefusee{"CollerMajInser", Qt::Key_Insert, Qt::ShiftModifier, ""},
+                                           ToucheRefusee{"CouperMajSuppr", Qt::Key_Delete, Qt::ShiftModifier, ""}),
+                         [](const ::testing::TestParamInfo<ToucheRefusee> &info) {
+                             return std::string(info.param.nom);
+                         });
 
 TEST_F(ChampCompteur, UnClicAilleursQueSurLesFlechesNeDonnePasLaFocalite)
 {

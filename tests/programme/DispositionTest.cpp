@@ -281,8 +281,11 @@ struct Axe
 
 TEST_F(Disposition, ToutesLesLegendesDAxesEnArialOnzePixelsBlanc)
 {
-    const Axe axes[] = {{"Left", TAxisId::Left},     {"Right", TAxisId::Right}, {"Top", TAxisId::Top},
-                        {"Bottom", TAxisId::Bottom}, {"Depth", TAxisId::Depth}};
+    const Axe axes[] = {{"Left", TAxisId::Left},
+                        {"Right", TAxisId::Right},
+                        {"Top", TAxisId::Top},
+                        {"Bottom", TAxisId::Bottom},
+                        {"Depth", TAxisId::Depth}};
     for (const Axe &a : axes) {
         SCOPED_TRACE(a.nom);
         const TChartAxis &axe = fenetre->Chart1->axis(a.id);
@@ -334,12 +337,12 @@ TEST_F(Disposition, CalculerEcritLesResultatsDansLOrdrePuisRemplitLeGraphique)
     const double bjornssonAvant = fenetre->Series1->y(0);
     std::vector<std::string> ordre;
     bool graphiqueEncoreAncien = true;
-    for (TFlatEdit *champ : {fenetre->EDITBJORNSSON, fenetre->EDITCOCKCROFT, fenetre->EDITGATES,
-                             fenetre->EDITJELLIFFE, fenetre->EDITLEVEY}) {
+    for (TFlatEdit *champ : {fenetre->EDITBJORNSSON, fenetre->EDITCOCKCROFT, fenetre->EDITGATES, fenetre->EDITJELLIFFE,
+                             fenetre->EDITLEVEY}) {
         QObject::connect(champ, &QLineEdit::textChanged, champ, [&, champ] {
             ordre.push_back(champ->objectName().toStdString());
-            graphiqueEncoreAncien = graphiqueEncoreAncien && fenetre->Series1->Count() == 5
-                                    && fenetre->Series1->y(0) == bjornssonAvant;
+            graphiqueEncoreAncien =
+                graphiqueEncoreAncien && fenetre->Series1->Count() == 5 && fenetre->Series1->y(0) == bjornssonAvant;
         });
     }
     // A woman: all five estimates change.
@@ -365,8 +368,8 @@ TEST_F(Disposition, NouveauProcedeDansLOrdreDeSesEtapes)
     auto noter = [&ordre](QObject *champ) { ordre.push_back(champ->objectName().toStdString()); };
     for (TFlatEdit *champ : {fenetre->EditNOM, fenetre->EditPRENOM, static_cast<TFlatEdit *>(fenetre->EditNAISSANCE),
                              static_cast<TFlatEdit *>(fenetre->EDITCREAT), static_cast<TFlatEdit *>(fenetre->EDITPOIDS),
-                             fenetre->EDITBJORNSSON, fenetre->EDITCOCKCROFT, fenetre->EDITGATES,
-                             fenetre->EDITJELLIFFE, fenetre->EDITLEVEY})
+                             fenetre->EDITBJORNSSON, fenetre->EDITCOCKCROFT, fenetre->EDITGATES, fenetre->EDITJELLIFFE,
+                             fenetre->EDITLEVEY})
         QObject::connect(champ, &QLineEdit::textChanged, champ, [noter, champ] { noter(champ); });
     for (TFlatComboBox *liste : {fenetre->COMBOSEX, fenetre->COMBOSKIN})
         QObject::connect(liste, &QComboBox::currentIndexChanged, liste, [noter, liste] { noter(liste); });
@@ -424,8 +427,8 @@ TEST(PremierAffichage, LaFenetreCreeeNeCalculeRienAvantDEtreMontree)
     EXPECT_EQ(fenetre.EditNAISSANCE->texte(), QStringLiteral("09/10/1966"));
     EXPECT_EQ(fenetre.COMBOSEX->currentIndex(), 0);
     EXPECT_EQ(fenetre.Series1->Count(), 0);
-    for (TFlatEdit *resultat : {fenetre.EDITBJORNSSON, fenetre.EDITCOCKCROFT, fenetre.EDITGATES, fenetre.EDITJELLIFFE,
-                                fenetre.EDITLEVEY})
+    for (TFlatEdit *resultat :
+         {fenetre.EDITBJORNSSON, fenetre.EDITCOCKCROFT, fenetre.EDITGATES, fenetre.EDITJELLIFFE, fenetre.EDITLEVEY})
         EXPECT_TRUE(resultat->texte().isEmpty()) << resultat->objectName().toStdString();
     fenetre.show();
     EXPECT_EQ(fenetre.Series1->Count(), 5);

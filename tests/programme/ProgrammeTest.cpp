@@ -11,12 +11,12 @@
 #include "FlatEdit.h"
 #include "FlatMaskEdit.h"
 #include "FlatSpinEditInteger.h"
+#include "FormuleForm.h"
 #include "GradPan.h"
 #include "HorlogeFixe.h"
 #include "ImagePeinte.h"
-#include "QRLabel.h"
-#include "FormuleForm.h"
 #include "ProposForm.h"
+#include "QRLabel.h"
 #include "QuickReportImage.h"
 #include "TraductionQt.h"
 
@@ -181,8 +181,8 @@ TEST_F(FenetrePrincipale, LeGraphiqueEstRegleCommeDessine)
     EXPECT_FALSE(g.titleVisible());
     EXPECT_FALSE(g.legendVisible());
     const TChartAxis &gauche = g.axis(TAxisId::Left);
-    EXPECT_FALSE(gauche.visible || gauche.axisLine || gauche.grid || gauche.ticks || gauche.minorTicks
-                 || gauche.labelsVisible);
+    EXPECT_FALSE(gauche.visible || gauche.axisLine || gauche.grid || gauche.ticks || gauche.minorTicks ||
+                 gauche.labelsVisible);
     EXPECT_TRUE(g.axis(TAxisId::Bottom).visible);
     EXPECT_EQ(g.bottomAxisLabelColor(), QColor(Qt::white));
     EXPECT_EQ(g.axis(TAxisId::Bottom).labelsFont.pixelSize(), 11);
@@ -380,8 +380,7 @@ struct DateIllisible
 };
 
 class DateDeNaissanceIllisible : public FenetrePrincipale, public ::testing::WithParamInterface<DateIllisible>
-{
-};
+{};
 
 TEST_P(DateDeNaissanceIllisible, LaisseLesResultatsEnPlaceEtLeDitDansLaBoiteDErreur)
 {
@@ -401,16 +400,15 @@ TEST_P(DateDeNaissanceIllisible, LaisseLesResultatsEnPlaceEtLeDitDansLaBoiteDErr
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, DateDeNaissanceIllisible,
-    ::testing::Values(DateIllisible{"TrenteEtUnFevrier", "31021966", "31/02/1966", nullptr},
-                      DateIllisible{"MoisTreize", "01131966", "01/13/1966", nullptr},
-                      DateIllisible{"JourSeulement", "12", "12/  /    ", nullptr},
-                      DateIllisible{"JourZero", "00101966", "00/10/1966", nullptr},
-                      DateIllisible{"NeeCetteAnnee", "01012025", "01/01/2025", "Division par zéro en virgule flottante"},
-                      DateIllisible{"NeeDansLAvenir", "01012030", "01/01/2030",
-                                    "Opération en virgule flottante incorrecte"},
-                      // 66 is 2066 in 2025: a negative age.
-                      DateIllisible{"AnneeADeuxChiffres", "091066", "09/10/66  ",
-                                    "Opération en virgule flottante incorrecte"}),
+    ::testing::Values(
+        DateIllisible{"TrenteEtUnFevrier", "31021966", "31/02/1966", nullptr},
+        DateIllisible{"MoisTreize", "01131966", "01/13/1966", nullptr},
+        DateIllisible{"JourSeulement", "12", "12/  /    ", nullptr},
+        DateIllisible{"JourZero", "00101966", "00/10/1966", nullptr},
+        DateIllisible{"NeeCetteAnnee", "01012025", "01/01/2025", "Division par zéro en virgule flottante"},
+        DateIllisible{"NeeDansLAvenir", "01012030", "01/01/2030", "Opération en virgule flottante incorrecte"},
+        // 66 is 2066 in 2025: a negative age.
+        DateIllisible{"AnneeADeuxChiffres", "091066", "09/10/66  ", "Opération en virgule flottante incorrecte"}),
     [](const ::testing::TestParamInfo<DateIllisible> &info) { return std::string(info.param.nom); });
 
 TEST_F(FenetrePrincipale, QuitterNonPuisOui)
@@ -437,8 +435,7 @@ struct ClicDroit
 };
 
 class ClicDroitSurLaFenetre : public FenetrePrincipale, public ::testing::WithParamInterface<ClicDroit>
-{
-};
+{};
 
 TEST_P(ClicDroitSurLaFenetre, PoseLaQuestionDeQuitter)
 {
@@ -502,10 +499,10 @@ TEST_F(FenetrePrincipale, GlisserSurLeGraphiqueNeZoomeNiNeDeplace)
 
 TEST_F(FenetrePrincipale, OrdreDeTabulation)
 {
-    QWidget *const ordre[] = {fenetre->EditNOM,       fenetre->EditPRENOM,    fenetre->EditNAISSANCE,
-                              fenetre->EditEXAMEN,    fenetre->EDITCOCKCROFT, fenetre->EDITBJORNSSON,
-                              fenetre->EDITGATES,     fenetre->EDITJELLIFFE,  fenetre->EDITLEVEY,
-                              fenetre->COMBOSEX,      fenetre->COMBOSKIN,     fenetre->EditNOM};
+    QWidget *const ordre[] = {fenetre->EditNOM,    fenetre->EditPRENOM,    fenetre->EditNAISSANCE,
+                              fenetre->EditEXAMEN, fenetre->EDITCOCKCROFT, fenetre->EDITBJORNSSON,
+                              fenetre->EDITGATES,  fenetre->EDITJELLIFFE,  fenetre->EDITLEVEY,
+                              fenetre->COMBOSEX,   fenetre->COMBOSKIN,     fenetre->EditNOM};
     fenetre->EditNOM->setFocus(Qt::TabFocusReason);
     for (size_t i = 1; i < std::size(ordre); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -557,8 +554,8 @@ TEST_F(FenetrePrincipale, ImprimerOuiCopieLesTreizeTextesCommeAffiches)
     EXPECT_EQ(rapport.QRLabel41->text(), QStringLiteral("Blanche"));
     EXPECT_EQ(rapport.QRLabel42->text(), QStringLiteral("50"));
     EXPECT_EQ(rapport.QRLabel43->text(), QStringLiteral("5"));
-    for (TQRLabel *resultat : {rapport.QRLabel8, rapport.QRLabel10, rapport.QRLabel12, rapport.QRLabel18,
-                               rapport.QRLabel6})
+    for (TQRLabel *resultat :
+         {rapport.QRLabel8, rapport.QRLabel10, rapport.QRLabel12, rapport.QRLabel18, rapport.QRLabel6})
         EXPECT_EQ(resultat->text(), QString());
     EXPECT_FALSE(rapport.enCours());
 }
@@ -586,8 +583,7 @@ struct Raccourci
 };
 
 class RaccourciDeCommande : public FenetrePrincipale, public ::testing::WithParamInterface<Raccourci>
-{
-};
+{};
 
 TEST_P(RaccourciDeCommande, AfficheSesTouchesDansLaBulleDeLIcone)
 {
@@ -603,15 +599,14 @@ TEST_P(RaccourciDeCommande, AfficheSesTouchesDansLaBulleDeLIcone)
     EXPECT_TRUE(bulleTrouvee) << r.bulle;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commandes, RaccourciDeCommande,
-    ::testing::Values(Raccourci{"Nouveau", "Ctrl+N", "Nouveau (Ctrl+N)"},
-                      Raccourci{"Calculer", "F9", "Calculer (F9)"},
-                      Raccourci{"Imprimer", "Ctrl+P", "Imprimer (Ctrl+P)"},
-                      Raccourci{"Formules", "F1", "Formules (F1)"},
-                      Raccourci{"APropos", "Shift+F1", "A propos (Shift+F1)"},
-                      Raccourci{"Quitter", "Ctrl+Q", "Quitter (Ctrl+Q)"}),
-    [](const ::testing::TestParamInfo<Raccourci> &info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Commandes, RaccourciDeCommande,
+                         ::testing::Values(Raccourci{"Nouveau", "Ctrl+N", "Nouveau (Ctrl+N)"},
+                                           Raccourci{"Calculer", "F9", "Calculer (F9)"},
+                                           Raccourci{"Imprimer", "Ctrl+P", "Imprimer (Ctrl+P)"},
+                                           Raccourci{"Formules", "F1", "Formules (F1)"},
+                                           Raccourci{"APropos", "Shift+F1", "A propos (Shift+F1)"},
+                                           Raccourci{"Quitter", "Ctrl+Q", "Quitter (Ctrl+Q)"}),
+                         [](const ::testing::TestParamInfo<Raccourci> &info) { return std::string(info.param.nom); });
 
 TEST_F(FenetrePrincipale, CtrlNFaitNouveauEtF9Calcule)
 {
@@ -665,8 +660,7 @@ struct FenetreSecondaire
     bool formules; // else the About window
 };
 
-class OuvertureDUneFenetreSecondaire : public FenetrePrincipale,
-                                       public ::testing::WithParamInterface<FenetreSecondaire>
+class OuvertureDUneFenetreSecondaire : public FenetrePrincipale, public ::testing::WithParamInterface<FenetreSecondaire>
 {
 protected:
     void SetUp() override

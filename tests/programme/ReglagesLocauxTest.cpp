@@ -18,8 +18,7 @@ struct CasLocale
 };
 
 class ReglagesDUneLocale : public ::testing::TestWithParam<CasLocale>
-{
-};
+{};
 
 TEST_P(ReglagesDUneLocale, OrdreSeparateursEtDateMasquee)
 {
@@ -33,14 +32,13 @@ TEST_P(ReglagesDUneLocale, OrdreSeparateursEtDateMasquee)
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, ReglagesDUneLocale,
-    ::testing::Values(
-        CasLocale{"Francais", QLocale(QLocale::French, QLocale::France), odJMA, "/", ",", "09/10/1966"},
-        CasLocale{"AnglaisAmericain", QLocale(QLocale::English, QLocale::UnitedStates), odMJA, "/", ".",
-                  "10/09/1966"},
-        CasLocale{"Allemand", QLocale(QLocale::German, QLocale::Germany), odJMA, ".", ",", "09/10/1966"},
-        CasLocale{"Suedois", QLocale(QLocale::Swedish, QLocale::Sweden), odAMJ, "-", ",", "09/10/1966"},
-        CasLocale{"AnglaisBritannique", QLocale(QLocale::English, QLocale::UnitedKingdom), odJMA, "/", ".",
-                  "09/10/1966"}),
+    ::testing::Values(CasLocale{"Francais", QLocale(QLocale::French, QLocale::France), odJMA, "/", ",", "09/10/1966"},
+                      CasLocale{"AnglaisAmericain", QLocale(QLocale::English, QLocale::UnitedStates), odMJA, "/", ".",
+                                "10/09/1966"},
+                      CasLocale{"Allemand", QLocale(QLocale::German, QLocale::Germany), odJMA, ".", ",", "09/10/1966"},
+                      CasLocale{"Suedois", QLocale(QLocale::Swedish, QLocale::Sweden), odAMJ, "-", ",", "09/10/1966"},
+                      CasLocale{"AnglaisBritannique", QLocale(QLocale::English, QLocale::UnitedKingdom), odJMA, "/",
+                                ".", "09/10/1966"}),
     [](const ::testing::TestParamInfo<CasLocale> &info) { return std::string(info.param.nom); });
 
 TEST(ReglagesLocaux, LaLocaleDesTestsEstLeFrancais)

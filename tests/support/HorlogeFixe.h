@@ -6,7 +6,9 @@
 class HorlogeFixe : public THorloge
 {
 public:
-    explicit HorlogeFixe(QDate jour) : m_jour(jour) {}
+    explicit HorlogeFixe(QDate jour)
+        : m_jour(jour)
+    {}
     QDate aujourdhui() const override { return m_jour; }
     void setJour(QDate jour) { m_jour = jour; }
 

@@ -99,8 +99,7 @@ TRectMarkup TBalisage::MarkupBox(const QString &caption, TRectMarkup rect, Qt::A
     return rect;
 }
 
-std::vector<TRunPlace> TBalisage::PlaceRuns(const QString &caption, const TRectMarkup &boite,
-                                            const TMesureRun &mesure)
+std::vector<TRunPlace> TBalisage::PlaceRuns(const QString &caption, const TRectMarkup &boite, const TMesureRun &mesure)
 {
     std::vector<TRunPlace> places;
     int plume = boite.L;

@@ -99,6 +99,5 @@ public:
 
     // The runs laid out left to right in the box, each beginning where the
     // previous one's width ends; a bottom run stands on the box bottom.
-    static std::vector<TRunPlace> PlaceRuns(const QString &caption, const TRectMarkup &boite,
-                                            const TMesureRun &mesure);
+    static std::vector<TRunPlace> PlaceRuns(const QString &caption, const TRectMarkup &boite, const TMesureRun &mesure);
 };

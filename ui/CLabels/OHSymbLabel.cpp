@@ -2,5 +2,4 @@
 
 TOHSymbLabel::TOHSymbLabel(QWidget *parent)
     : TOH_SymbLabel(parent)
-{
-}
+{}

@@ -198,8 +198,7 @@ QSize TOH_SymbLabel::MeasureMarkup(const QString &caption) const
     return TBalisage::MeasureMarkup(caption, mesure());
 }
 
-TRectMarkup TOH_SymbLabel::MarkupBox(const QString &caption, const TRectMarkup &rect,
-                                     Qt::Alignment alignement) const
+TRectMarkup TOH_SymbLabel::MarkupBox(const QString &caption, const TRectMarkup &rect, Qt::Alignment alignement) const
 {
     return TBalisage::MarkupBox(caption, rect, alignement, mesure());
 }

@@ -85,8 +85,7 @@ public:
     TMesureRun mesure() const;
 
     // The markup operations, in the order painting reaches them.
-    void RenderMarkup(QPainter &painter, TRectMarkup &rect, Qt::Alignment alignement,
-                      const QString &caption) const;
+    void RenderMarkup(QPainter &painter, TRectMarkup &rect, Qt::Alignment alignement, const QString &caption) const;
     TRectMarkup MarkupBox(const QString &caption, const TRectMarkup &rect, Qt::Alignment alignement) const;
     QSize MeasureMarkup(const QString &caption) const;
     // Draws the runs into the box; with couleurForcee every run is drawn in

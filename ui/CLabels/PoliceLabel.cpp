@@ -2,8 +2,7 @@
 
 TPoliceLabel::TPoliceLabel(QObject *parent)
     : QObject(parent)
-{
-}
+{}
 
 void TPoliceLabel::setPolice(const QFont &police)
 {

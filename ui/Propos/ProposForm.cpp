@@ -74,8 +74,7 @@ TProposForm::TProposForm(QWidget *parent)
         {AsUrlLabel3, 143, 184, 206, 18, Identite::AdresseWeb, Px12, false, Qt::white, gauche, false},
         {Label4, 60, 184, 77, 19, QStringLiteral("Site Web :"), Px12, true, Qt::white, gauche, true},
         {Label5, 56, 100, 289, 22, Identite::Auteur, Px16, false, CouleurAuteur, centre, false},
-        {Label6, 55, 72, 289, 22, QStringLiteral("Logiciel développé par le"), Px12, true, Qt::white, centre,
-         false},
+        {Label6, 55, 72, 289, 22, QStringLiteral("Logiciel développé par le"), Px12, true, Qt::white, centre, false},
     };
     for (const TEtiquette &e : etiquettes) {
         e.label->setTextFormat(Qt::PlainText);

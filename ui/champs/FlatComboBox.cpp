@@ -17,8 +17,7 @@ public:
     explicit DelegueElement(TFlatComboBox *liste)
         : QStyledItemDelegate(liste)
         , m_liste(liste)
-    {
-    }
+    {}
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {

@@ -17,9 +17,8 @@ struct CaractereMasque
 };
 
 constexpr CaractereMasque caracteresMasque[] = {
-    {'0', '9', true},  {'9', '0', false}, {'#', '#', false}, {'L', 'A', true},
-    {'l', 'a', false}, {'A', 'N', true},  {'a', 'n', false}, {'C', 'X', true},
-    {'c', 'x', false},
+    {'0', '9', true}, {'9', '0', false}, {'#', '#', false}, {'L', 'A', true},  {'l', 'a', false},
+    {'A', 'N', true}, {'a', 'n', false}, {'C', 'X', true},  {'c', 'x', false},
 };
 
 const CaractereMasque *caractereMasque(QChar c)
@@ -171,8 +170,8 @@ void TFlatMaskEdit::keyPressEvent(QKeyEvent *event)
     // blanks before it to just after that literal.
     const int apres = cursorPosition();
     const QString tape = event->text();
-    if (m_blancsEnTete && tape.size() == 1 && apres > avant + 1 && m_litteral.value(apres - 1)
-        && texte().at(apres - 1) == tape.at(0))
+    if (m_blancsEnTete && tape.size() == 1 && apres > avant + 1 && m_litteral.value(apres - 1) &&
+        texte().at(apres - 1) == tape.at(0))
         alignerFacultatifsAvant(apres - 1);
 }
 

@@ -100,10 +100,10 @@ void TFlatSpinEditInteger::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    const bool refuse = event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Paste)
-                        || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete
-                        || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-                        || (!event->text().isEmpty() && event->text().at(0).isPrint());
+    const bool refuse = event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Paste) ||
+                        event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+                        event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                        (!event->text().isEmpty() && event->text().at(0).isPrint());
     if (refuse) {
         QApplication::beep();
         event->accept();

@@ -39,7 +39,6 @@ private:
     {
         try {
             erreur(message);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 };

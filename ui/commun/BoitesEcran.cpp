@@ -49,8 +49,8 @@ QMessageBox *TBoitesEcran::creerConfirmation(const QString &question)
 
 QMessageBox *TBoitesEcran::creerErreur(const QString &message)
 {
-    auto *boite = new BoiteCentree(QMessageBox::Critical, Identite::TitreApplication, texteErreur(message),
-                                   QMessageBox::Ok);
+    auto *boite =
+        new BoiteCentree(QMessageBox::Critical, Identite::TitreApplication, texteErreur(message), QMessageBox::Ok);
     boite->setDefaultButton(QMessageBox::Ok);
     return boite;
 }

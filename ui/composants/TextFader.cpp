@@ -66,8 +66,7 @@ int TTextFader::tick()
 QRgb TTextFader::melanger(QRgb courant, QRgb precedent, int niveau)
 {
     const auto canal = [niveau](int c, int p) { return c * niveau / 100 + p * (100 - niveau) / 100; };
-    return qRgb(canal(qRed(courant), qRed(precedent)),
-                canal(qGreen(courant), qGreen(precedent)),
+    return qRgb(canal(qRed(courant), qRed(precedent)), canal(qGreen(courant), qGreen(precedent)),
                 canal(qBlue(courant), qBlue(precedent)));
 }
 

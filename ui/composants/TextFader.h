@@ -21,10 +21,10 @@ class TTextFader : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int PremierDelai = 5;   // ms before the first tick
-    static constexpr int DelaiFondu = 30;    // ms between two fade steps
-    static constexpr int PasFondu = 4;       // % of the fade per step
-    static constexpr int DelaiLigne = 1250;  // ms a line stays fully shown
+    static constexpr int PremierDelai = 5;  // ms before the first tick
+    static constexpr int DelaiFondu = 30;   // ms between two fade steps
+    static constexpr int PasFondu = 4;      // % of the fade per step
+    static constexpr int DelaiLigne = 1250; // ms a line stays fully shown
 
     // Starts at once; without a timer of the caller's, a QTimer drives it.
     explicit TTextFader(QWidget *parent = nullptr, std::unique_ptr<TMinuterie> minuterie = nullptr);
@@ -44,8 +44,8 @@ public:
     int tick();
 
     int intervalle() const { return m_intervalle; } // until the pending tick
-    int indice() const { return m_indice; }          // -1 before the first line
-    int niveau() const { return m_niveau; }          // 0 to 100
+    int indice() const { return m_indice; }         // -1 before the first line
+    int niveau() const { return m_niveau; }         // 0 to 100
     QString texteCourant() const { return m_courant; }
     QString textePrecedent() const { return m_precedent; }
 

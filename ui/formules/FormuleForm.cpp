@@ -39,7 +39,7 @@ struct TLigneLabel
     bool gras;
     QRgb couleur;
     Qt::Alignment place;
-    bool tailleDuTexte; // sized to its text, keeping its right edge
+    bool tailleDuTexte;  // sized to its text, keeping its right edge
     const char *caption; // UTF-8
 };
 
@@ -49,8 +49,7 @@ using F = TFormuleForm;
 const TLigneLabel lignes[] = {
     {"Label5", &F::Label5, nullptr, 23, 100, 394, 22, 21, false, JaunePale, GaucheHaut, false,
      "Calcul de la clairance de la créatinine"},
-    {"Label20", &F::Label20, nullptr, 26, 135, 175, 20, 11, true, Blanc, GaucheCentre, false,
-     "Formule de BJORNSSON"},
+    {"Label20", &F::Label20, nullptr, 26, 135, 175, 20, 11, true, Blanc, GaucheCentre, false, "Formule de BJORNSSON"},
     {"Label6", &F::Label6, nullptr, 24, 152, 545, 19, 16, true, Blanc, GaucheCentre, false,
      "Clairance Hommes = 27 - ( 0,173 x Age ) x Poids x 0,07 / Créatinine"},
     {"Label15", &F::Label15, nullptr, 24, 168, 545, 19, 16, true, Blanc, GaucheCentre, false,
@@ -61,32 +60,25 @@ const TLigneLabel lignes[] = {
      "Clairance Hommes = Poids x ( 140 - Age ) / 7,2 x Créatinine"},
     {"Label7", &F::Label7, nullptr, 24, 224, 505, 19, 16, true, Blanc, GaucheCentre, false,
      "Clairance Femmes = 0,85 x Poids x ( 140 - Age ) / 7,2 x Créatinine"},
-    {"Label2", &F::Label2, nullptr, 26, 247, 183, 20, 11, true, Blanc, GaucheCentre, false,
-     "Formule de GATES"},
+    {"Label2", &F::Label2, nullptr, 26, 247, 183, 20, 11, true, Blanc, GaucheCentre, false, "Formule de GATES"},
     {"OHSymbLabel4", nullptr, &F::OHSymbLabel4, 24, 264, 649, 27, 16, true, Blanc, GaucheCentre, false,
      "$Clairance Hommes = 89,4 x Créatinine $>- 1,2 $x ( 55 - Age ) x ( 0,447 x Créatinine $>- 1,1 $)"},
     {"OHSymbLabel1", nullptr, &F::OHSymbLabel1, 24, 280, 593, 27, 16, true, Blanc, GaucheCentre, false,
      "$Clairance Femmes = 60 x Créatinine $>- 1,1 $x ( 56 - Age ) x ( 0,3 x Créatinine $>- 1,1 $)"},
-    {"Label3", &F::Label3, nullptr, 26, 303, 183, 20, 11, true, Blanc, GaucheCentre, false,
-     "Formule de JELLIFFE 2"},
-    {"Label11", &F::Label11, nullptr, 548, 308, 149, 22, 19, false, JaunePale, DroiteHaut, true,
-     "Unités de mesure"},
+    {"Label3", &F::Label3, nullptr, 26, 303, 183, 20, 11, true, Blanc, GaucheCentre, false, "Formule de JELLIFFE 2"},
+    {"Label11", &F::Label11, nullptr, 548, 308, 149, 22, 19, false, JaunePale, DroiteHaut, true, "Unités de mesure"},
     {"Label8", &F::Label8, nullptr, 24, 320, 353, 19, 16, true, Blanc, GaucheCentre, false,
      "Clairance Hommes = ( 100 / Créatinine ) - 12"},
-    {"Label9", &F::Label9, nullptr, 486, 328, 211, 22, 16, true, VertGris, DroiteCentre, false,
-     "Age : ans"},
+    {"Label9", &F::Label9, nullptr, 486, 328, 211, 22, 16, true, VertGris, DroiteCentre, false, "Age : ans"},
     {"Label10", &F::Label10, nullptr, 24, 336, 321, 19, 16, true, Blanc, GaucheCentre, false,
      "Clairance Femmes = ( 80 / Créatinine ) - 7"},
-    {"Label13", &F::Label13, nullptr, 486, 347, 211, 22, 16, true, VertGris, DroiteCentre, false,
-     "Poids : kg"},
-    {"Label4", &F::Label4, nullptr, 26, 359, 183, 20, 11, true, Blanc, GaucheCentre, false,
-     "Formule de LEVEY MDRD 2"},
+    {"Label13", &F::Label13, nullptr, 486, 347, 211, 22, 16, true, VertGris, DroiteCentre, false, "Poids : kg"},
+    {"Label4", &F::Label4, nullptr, 26, 359, 183, 20, 11, true, Blanc, GaucheCentre, false, "Formule de LEVEY MDRD 2"},
     {"Label14", &F::Label14, nullptr, 486, 365, 211, 22, 16, true, VertGris, DroiteCentre, false,
      "Créatinine : mg/l ou mg/dl"},
     {"OHSymbLabel2", nullptr, &F::OHSymbLabel2, 24, 376, 465, 27, 16, true, Blanc, GaucheCentre, false,
      "$Clairance Hommes = 186,3 x Créatinine $>- 1,154 $x Age $>- 0,203"},
-    {"Label12", &F::Label12, nullptr, 486, 384, 211, 22, 16, true, VertGris, DroiteCentre, false,
-     "Clairance : ml/min"},
+    {"Label12", &F::Label12, nullptr, 486, 384, 211, 22, 16, true, VertGris, DroiteCentre, false, "Clairance : ml/min"},
     {"OHSymbLabel3", nullptr, &F::OHSymbLabel3, 24, 392, 505, 27, 16, true, Blanc, GaucheCentre, false,
      "$Clairance Femmes = 0,742 x 186,3 x Créatinine $>- 1,154 $x Age $>- 0,203"},
     {"OHSymbLabel7", nullptr, &F::OHSymbLabel7, 24, 410, 441, 25, 16, true, BrunFonce, GaucheCentre, false,

@@ -50,9 +50,12 @@ QString TBarSeries::markText(int i) const
     const Point &p = m_points.at(i);
     const QString value = TFloatFormat::format(p.y, m_settings.marks.format, QLocale::system());
     switch (m_settings.marks.style) {
-    case TMarksStyle::Value: return value;
-    case TMarksStyle::Label: return p.label.isEmpty() ? value : p.label;
-    case TMarksStyle::LabelValue: return p.label.isEmpty() ? value : p.label + QLatin1Char(' ') + value;
+    case TMarksStyle::Value:
+        return value;
+    case TMarksStyle::Label:
+        return p.label.isEmpty() ? value : p.label;
+    case TMarksStyle::LabelValue:
+        return p.label.isEmpty() ? value : p.label + QLatin1Char(' ') + value;
     }
     return value;
 }

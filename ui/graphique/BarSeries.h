@@ -24,10 +24,7 @@ public:
         QString label;
         QColor color; // invalid: the series colour
 
-        bool operator==(const Point &o) const
-        {
-            return x == o.x && y == o.y && label == o.label && color == o.color;
-        }
+        bool operator==(const Point &o) const { return x == o.x && y == o.y && label == o.label && color == o.color; }
     };
 
     TBarSeries() = default;

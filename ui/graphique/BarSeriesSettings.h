@@ -26,14 +26,14 @@ struct TSeriesMarks
     bool frameVisible = true;
     QColor frameColor = Qt::black;
     int arrowLength = 8; // pixels
-    QColor arrowColor; // invalid: white on a dark panel, black on a light one
+    QColor arrowColor;   // invalid: white on a dark panel, black on a light one
 
     bool operator==(const TSeriesMarks &o) const
     {
-        return visible == o.visible && style == o.style && format == o.format && font == o.font
-            && fontColor == o.fontColor && backColor == o.backColor && transparent == o.transparent
-            && frameVisible == o.frameVisible && frameColor == o.frameColor
-            && arrowLength == o.arrowLength && arrowColor == o.arrowColor;
+        return visible == o.visible && style == o.style && format == o.format && font == o.font &&
+               fontColor == o.fontColor && backColor == o.backColor && transparent == o.transparent &&
+               frameVisible == o.frameVisible && frameColor == o.frameColor && arrowLength == o.arrowLength &&
+               arrowColor == o.arrowColor;
     }
 };
 
@@ -42,9 +42,9 @@ struct TBarSeriesSettings
 {
     QString title;
     TBarStyle barStyle = TBarStyle::Rectangle;
-    bool dark3D = true;        // side and top faces drawn darker than the front
-    int barWidthPercent = 70;  // of the room given to each bar
-    bool useOrigin = true;     // bars rise from `origin` (else from the bottom of the scale)
+    bool dark3D = true;       // side and top faces drawn darker than the front
+    int barWidthPercent = 70; // of the room given to each bar
+    bool useOrigin = true;    // bars rise from `origin` (else from the bottom of the scale)
     double origin = 0.0;
     bool outlineVisible = true;
     QColor outlineColor = Qt::black;
@@ -55,11 +55,10 @@ struct TBarSeriesSettings
 
     bool operator==(const TBarSeriesSettings &o) const
     {
-        return title == o.title && barStyle == o.barStyle && dark3D == o.dark3D
-            && barWidthPercent == o.barWidthPercent && useOrigin == o.useOrigin
-            && origin == o.origin && outlineVisible == o.outlineVisible
-            && outlineColor == o.outlineColor && marks == o.marks && seriesColor == o.seriesColor
-            && showInLegend == o.showInLegend && cursor == o.cursor;
+        return title == o.title && barStyle == o.barStyle && dark3D == o.dark3D &&
+               barWidthPercent == o.barWidthPercent && useOrigin == o.useOrigin && origin == o.origin &&
+               outlineVisible == o.outlineVisible && outlineColor == o.outlineColor && marks == o.marks &&
+               seriesColor == o.seriesColor && showInLegend == o.showInLegend && cursor == o.cursor;
     }
     bool operator!=(const TBarSeriesSettings &o) const { return !(*this == o); }
 };

@@ -124,7 +124,6 @@ void drawBar(QPainter &p, const QRectF &front, QPointF depth, const QColor &colo
     p.restore();
 }
 
-
 // One label of the bottom axis: the x value it stands under and its text.
 struct AxisLabel
 {
@@ -146,8 +145,8 @@ std::vector<AxisLabel> bottomLabels(const TChartSettings &s, const TChartLayout 
         const double x = first.x(i);
         if (!layout.onPage(x) || x < layout.horizontal().minimum || x > layout.horizontal().maximum)
             continue;
-        labels.push_back({x, first.label(i).isEmpty() ? TFloatFormat::format(x, s.bottomAxis.valueFormat, locale)
-                                                      : first.label(i)});
+        labels.push_back(
+            {x, first.label(i).isEmpty() ? TFloatFormat::format(x, s.bottomAxis.valueFormat, locale) : first.label(i)});
     }
     return labels;
 }
@@ -213,8 +212,7 @@ void paintWalls(QPainter &p, const TChartSettings &s, const TChartLayout &layout
 }
 
 // The grids lie on the back of the box.
-void paintGrids(QPainter &p, const TChartSettings &s, const TChartLayout &layout,
-                const std::vector<AxisLabel> &labels)
+void paintGrids(QPainter &p, const TChartSettings &s, const TChartLayout &layout, const std::vector<AxisLabel> &labels)
 {
     const QRectF back = layout.back();
     const QPointF depth = layout.depthOffset();

@@ -42,14 +42,13 @@ struct TChartAxis
 
     bool operator==(const TChartAxis &o) const
     {
-        return visible == o.visible && axisLine == o.axisLine && axisLineColor == o.axisLineColor
-            && axisLineWidth == o.axisLineWidth && grid == o.grid && gridColor == o.gridColor
-            && ticks == o.ticks && minorTicks == o.minorTicks && tickLength == o.tickLength
-            && minorTickLength == o.minorTickLength && minorTickCount == o.minorTickCount
-            && labelsVisible == o.labelsVisible && labelsFont == o.labelsFont
-            && labelsColor == o.labelsColor && valueFormat == o.valueFormat
-            && titleText == o.titleText && titleFont == o.titleFont && titleColor == o.titleColor
-            && automatic == o.automatic && minimum == o.minimum && maximum == o.maximum;
+        return visible == o.visible && axisLine == o.axisLine && axisLineColor == o.axisLineColor &&
+               axisLineWidth == o.axisLineWidth && grid == o.grid && gridColor == o.gridColor && ticks == o.ticks &&
+               minorTicks == o.minorTicks && tickLength == o.tickLength && minorTickLength == o.minorTickLength &&
+               minorTickCount == o.minorTickCount && labelsVisible == o.labelsVisible && labelsFont == o.labelsFont &&
+               labelsColor == o.labelsColor && valueFormat == o.valueFormat && titleText == o.titleText &&
+               titleFont == o.titleFont && titleColor == o.titleColor && automatic == o.automatic &&
+               minimum == o.minimum && maximum == o.maximum;
     }
     bool operator!=(const TChartAxis &o) const { return !(*this == o); }
 

@@ -175,8 +175,7 @@ TChartLayout::TChartLayout(const TChartSettings &settings, const std::vector<con
     m_x = bottomAxis.automatic ? automaticHorizontal(settings, m_series)
                                : TAxisRange{bottomAxis.minimum, bottomAxis.maximum};
     const TChartAxis &leftAxis = settings.leftAxis;
-    m_y = leftAxis.automatic ? automaticVertical(settings, m_series)
-                             : TAxisRange{leftAxis.minimum, leftAxis.maximum};
+    m_y = leftAxis.automatic ? automaticVertical(settings, m_series) : TAxisRange{leftAxis.minimum, leftAxis.maximum};
     if (!(m_x.maximum > m_x.minimum))
         m_x.maximum = m_x.minimum + 1.0;
     if (!(m_y.maximum > m_y.minimum))
@@ -206,8 +205,7 @@ TChartLayout::TChartLayout(const TChartSettings &settings, const std::vector<con
     if (settings.depthAxis.visible && settings.view3D)
         right -= settings.depthAxis.tickLength + 2.0;
 
-    m_front = QRectF(left, top + m_depth, std::max(1.0, right - left - m_depth),
-                     std::max(1.0, bottom - top - m_depth));
+    m_front = QRectF(left, top + m_depth, std::max(1.0, right - left - m_depth), std::max(1.0, bottom - top - m_depth));
 
     // Room for the marks above the highest bar and below the lowest, so
     // that the automatic scale keeps them inside the box.

@@ -31,16 +31,14 @@ public:
         QString text;
     };
 
-    TChartLayout(const TChartSettings &settings, const std::vector<const TBarSeries *> &series,
-                 const QSizeF &size);
+    TChartLayout(const TChartSettings &settings, const std::vector<const TBarSeries *> &series, const QSizeF &size);
 
     // The ranges the axes cover when they are automatic: the visible points
     // with half a bar's room on each side, and the values with the bars'
     // origin.
     static TAxisRange automaticHorizontal(const TChartSettings &settings,
                                           const std::vector<const TBarSeries *> &series);
-    static TAxisRange automaticVertical(const TChartSettings &settings,
-                                        const std::vector<const TBarSeries *> &series);
+    static TAxisRange automaticVertical(const TChartSettings &settings, const std::vector<const TBarSeries *> &series);
 
     const QRectF &bounds() const { return m_bounds; }
     const QRectF &titleRect() const { return m_title; }

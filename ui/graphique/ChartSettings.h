@@ -64,8 +64,8 @@ struct TChartLegend
 
     bool operator==(const TChartLegend &o) const
     {
-        return visible == o.visible && font == o.font && color == o.color
-            && backColor == o.backColor && frameColor == o.frameColor;
+        return visible == o.visible && font == o.font && color == o.color && backColor == o.backColor &&
+               frameColor == o.frameColor;
     }
 };
 
@@ -107,11 +107,16 @@ struct TChartSettings
     TChartAxis &axis(TAxisId id)
     {
         switch (id) {
-        case TAxisId::Left: return leftAxis;
-        case TAxisId::Right: return rightAxis;
-        case TAxisId::Top: return topAxis;
-        case TAxisId::Bottom: return bottomAxis;
-        case TAxisId::Depth: break;
+        case TAxisId::Left:
+            return leftAxis;
+        case TAxisId::Right:
+            return rightAxis;
+        case TAxisId::Top:
+            return topAxis;
+        case TAxisId::Bottom:
+            return bottomAxis;
+        case TAxisId::Depth:
+            break;
         }
         return depthAxis;
     }
@@ -119,14 +124,14 @@ struct TChartSettings
 
     bool operator==(const TChartSettings &o) const
     {
-        return panelColor == o.panelColor && backColor == o.backColor && gradient == o.gradient
-            && backImage == o.backImage && view3D == o.view3D && chart3DPercent == o.chart3DPercent
-            && view3DWalls == o.view3DWalls && backWall == o.backWall && leftWall == o.leftWall
-            && bottomWall == o.bottomWall && title == o.title && foot == o.foot && legend == o.legend
-            && leftAxis == o.leftAxis && rightAxis == o.rightAxis && topAxis == o.topAxis
-            && bottomAxis == o.bottomAxis && depthAxis == o.depthAxis && clipPoints == o.clipPoints
-            && maxPointsPerPage == o.maxPointsPerPage && page == o.page && allowZoom == o.allowZoom
-            && allowPanning == o.allowPanning;
+        return panelColor == o.panelColor && backColor == o.backColor && gradient == o.gradient &&
+               backImage == o.backImage && view3D == o.view3D && chart3DPercent == o.chart3DPercent &&
+               view3DWalls == o.view3DWalls && backWall == o.backWall && leftWall == o.leftWall &&
+               bottomWall == o.bottomWall && title == o.title && foot == o.foot && legend == o.legend &&
+               leftAxis == o.leftAxis && rightAxis == o.rightAxis && topAxis == o.topAxis &&
+               bottomAxis == o.bottomAxis && depthAxis == o.depthAxis && clipPoints == o.clipPoints &&
+               maxPointsPerPage == o.maxPointsPerPage && page == o.page && allowZoom == o.allowZoom &&
+               allowPanning == o.allowPanning;
     }
     bool operator!=(const TChartSettings &o) const { return !(*this == o); }
 

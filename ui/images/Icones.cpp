@@ -144,8 +144,8 @@ void TIcones::imprimer(QPainter &painter)
     sphere(painter, teinte);
 
     QPainterPath plein;
-    plein.addRoundedRect(QRectF(16.5, 11.5, 15, 7), 1, 1);   // paper waiting at the back
-    plein.addRoundedRect(QRectF(10.5, 19, 27, 12.5), 3, 3);  // body
+    plein.addRoundedRect(QRectF(16.5, 11.5, 15, 7), 1, 1);  // paper waiting at the back
+    plein.addRoundedRect(QRectF(10.5, 19, 27, 12.5), 3, 3); // body
     plein.setFillRule(Qt::WindingFill);
     symbole(painter, {}, 0, plein);
 
@@ -177,10 +177,10 @@ void TIcones::formules(QPainter &painter)
     painter.rotate(-40);
     painter.translate(-centre);
     QPainterPath trace;
-    trace.addEllipse(QPointF(16.5, 24), 5.6, 5.6);          // bow
-    trace.moveTo(22.1, 24);                                  // shaft
+    trace.addEllipse(QPointF(16.5, 24), 5.6, 5.6); // bow
+    trace.moveTo(22.1, 24);                        // shaft
     trace.lineTo(36.5, 24);
-    trace.moveTo(32.5, 24);                                  // bit
+    trace.moveTo(32.5, 24); // bit
     trace.lineTo(32.5, 28.5);
     trace.moveTo(36.0, 24);
     trace.lineTo(36.0, 29.5);
@@ -193,8 +193,8 @@ void TIcones::aPropos(QPainter &painter)
 {
     sphere(painter, QColor(92, 86, 176));
     QPainterPath plein;
-    plein.addEllipse(QPointF(24, 17.5), 6.2, 6.6);     // head
-    QPainterPath buste;                                   // shoulders
+    plein.addEllipse(QPointF(24, 17.5), 6.2, 6.6); // head
+    QPainterPath buste;                            // shoulders
     buste.moveTo(10.5, 37.5);
     buste.cubicTo(10.5, 28.5, 16.0, 25.5, 24.0, 25.5);
     buste.cubicTo(32.0, 25.5, 37.5, 28.5, 37.5, 37.5);

@@ -18,21 +18,32 @@ constexpr qreal profondeurRelative = 0.075;
 // a, moved towards b by the fraction t.
 QColor melange(const QColor &a, const QColor &b, qreal t)
 {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 } // namespace
 
 TLettresEnRelief::Teintes TLettresEnRelief::rose()
 {
-    return {QColor(255, 214, 226), QColor(236, 120, 160), QColor(128, 34, 70),
-            QColor(255, 255, 255, 210), QColor(120, 24, 64, 120), QColor(40, 0, 14, 110), 110};
+    return {QColor(255, 214, 226),
+            QColor(236, 120, 160),
+            QColor(128, 34, 70),
+            QColor(255, 255, 255, 210),
+            QColor(120, 24, 64, 120),
+            QColor(40, 0, 14, 110),
+            110};
 }
 
 TLettresEnRelief::Teintes TLettresEnRelief::rouge()
 {
-    return {QColor(232, 44, 40), QColor(186, 8, 16), QColor(104, 0, 8),
-            QColor(255, 150, 140, 190), QColor(80, 0, 6, 130), QColor(0, 0, 0, 70), 45};
+    return {QColor(232, 44, 40),
+            QColor(186, 8, 16),
+            QColor(104, 0, 8),
+            QColor(255, 150, 140, 190),
+            QColor(80, 0, 6, 130),
+            QColor(0, 0, 0, 70),
+            45};
 }
 
 TLettresEnRelief::Trace TLettresEnRelief::placer(const QString &texte, const QRectF &cadre, qreal profondeur)

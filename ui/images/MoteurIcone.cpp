@@ -7,8 +7,7 @@
 
 TMoteurIcone::TMoteurIcone(TImage image)
     : m_image(image)
-{
-}
+{}
 
 void TMoteurIcone::paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State)
 {
@@ -47,8 +46,8 @@ QPixmap TMoteurIcone::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::S
 QList<QSize> TMoteurIcone::availableSizes(QIcon::Mode, QIcon::State)
 {
     // Drawn at any size; these are the ones desktops ask for most.
-    return {QSize(16, 16), QSize(22, 22), QSize(24, 24), QSize(32, 32), QSize(48, 48),
-            QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+    return {QSize(16, 16), QSize(22, 22), QSize(24, 24),   QSize(32, 32),
+            QSize(48, 48), QSize(64, 64), QSize(128, 128), QSize(256, 256)};
 }
 
 QIconEngine *TMoteurIcone::clone() const

@@ -69,8 +69,14 @@ const Legende legendes[] = {
     {&Tprogramform::Label6, "Label6", "kg", {196, 279, 33, 20}, 11, false, Qt::white, aDroite},
     {&Tprogramform::Label32, "Label32", "Créatinine sérique", {34, 303, 99, 20}, 11, false, Qt::white, aGauche},
     {&Tprogramform::Label7, "Label7", "mg/l", {196, 303, 33, 20}, 11, false, Qt::white, aDroite},
-    {&Tprogramform::Label11, "Label11", "Calcul de la clairance de la créatinine", {34, 327, 247, 20}, 11, true,
-     couleurListes, aGauche},
+    {&Tprogramform::Label11,
+     "Label11",
+     "Calcul de la clairance de la créatinine",
+     {34, 327, 247, 20},
+     11,
+     true,
+     couleurListes,
+     aGauche},
     {&Tprogramform::Label17, "Label17", "Formule de", {34, 351, 57, 20}, 11, false, Qt::white, aGauche},
     {&Tprogramform::Label13, "Label13", "Formule de", {34, 375, 57, 20}, 11, false, Qt::white, aGauche},
     {&Tprogramform::Label20, "Label20", "Formule de", {34, 399, 57, 20}, 11, false, Qt::white, aGauche},
@@ -346,10 +352,10 @@ void Tprogramform::creerBarreOutils()
     const Commande commandes[] = {
         {&Tprogramform::Image5, &Tprogramform::RaccourciNouveau, "Image5", TImage::IconeNouveau, 403, "Nouveau",
          "Ctrl+N", &Tprogramform::Image5Click},
-        {&Tprogramform::Image10, &Tprogramform::RaccourciCalculer, "Image10", TImage::IconeCalculer, 459,
-         "Calculer", "F9", &Tprogramform::Image10Click},
-        {&Tprogramform::Image11, &Tprogramform::RaccourciImprimer, "Image11", TImage::IconeImprimer, 515,
-         "Imprimer", "Ctrl+P", &Tprogramform::Image11Click},
+        {&Tprogramform::Image10, &Tprogramform::RaccourciCalculer, "Image10", TImage::IconeCalculer, 459, "Calculer",
+         "F9", &Tprogramform::Image10Click},
+        {&Tprogramform::Image11, &Tprogramform::RaccourciImprimer, "Image11", TImage::IconeImprimer, 515, "Imprimer",
+         "Ctrl+P", &Tprogramform::Image11Click},
         {&Tprogramform::Image2, &Tprogramform::RaccourciFormules, "Image2", TImage::IconeFormules, 571, "Formules",
          "F1", &Tprogramform::Image2Click},
         {&Tprogramform::Image7, &Tprogramform::RaccourciAPropos, "Image7", TImage::IconeAPropos, 627, "A propos",
@@ -402,8 +408,8 @@ void Tprogramform::ordonnerTabulation()
 {
     // The chart is no tab stop but has its place in the order (after the
     // Bjornsson result), so that Tab from the chart goes on to EDITGATES.
-    QWidget *const ordre[] = {EditNOM,       EditPRENOM, EditNAISSANCE, EditEXAMEN,   EDITCOCKCROFT, EDITBJORNSSON,
-                              Chart1,        EDITGATES,  EDITJELLIFFE,  EDITLEVEY,    COMBOSEX,      COMBOSKIN};
+    QWidget *const ordre[] = {EditNOM, EditPRENOM, EditNAISSANCE, EditEXAMEN, EDITCOCKCROFT, EDITBJORNSSON,
+                              Chart1,  EDITGATES,  EDITJELLIFFE,  EDITLEVEY,  COMBOSEX,      COMBOSKIN};
     // Qt leaves a widget without focus policy out of the chain: the chart
     // takes its place in it first, then goes back to taking no focus itself.
     Chart1->setFocusPolicy(Qt::ClickFocus);
@@ -418,10 +424,9 @@ void Tprogramform::nommerPourAccessibilite()
     // Each caption labels its field (the relation screen readers follow; on
     // some desktops a list is named only through it).
     const std::pair<QLabel *, QWidget *> legendesDeChamps[] = {
-        {Label3, EditNOM},        {Label39, EditPRENOM},    {Label40, EditNAISSANCE},
-        {Label2, EditEXAMEN},     {Label18, COMBOSEX},      {Label19, COMBOSKIN},
-        {Label24, EDITPOIDS},     {Label32, EDITCREAT},     {Label21, EDITBJORNSSON},
-        {Label22, EDITCOCKCROFT}, {Label23, EDITGATES},     {Label28, EDITJELLIFFE},
+        {Label3, EditNOM},        {Label39, EditPRENOM},    {Label40, EditNAISSANCE}, {Label2, EditEXAMEN},
+        {Label18, COMBOSEX},      {Label19, COMBOSKIN},     {Label24, EDITPOIDS},     {Label32, EDITCREAT},
+        {Label21, EDITBJORNSSON}, {Label22, EDITCOCKCROFT}, {Label23, EDITGATES},     {Label28, EDITJELLIFFE},
         {Label31, EDITLEVEY},
     };
     for (const auto &[legende, champ] : legendesDeChamps)
@@ -543,12 +548,12 @@ void Tprogramform::Image11Click()
         if (!m_boites.confirmer(questionImprimer()))
             return;
         const std::pair<QWidget *, TQRLabel *> copies[] = {
-            {EditNOM, m_rapport->QRLabel2},        {EditPRENOM, m_rapport->QRLabel3},
-            {EditNAISSANCE, m_rapport->QRLabel4},  {EditEXAMEN, m_rapport->QRLabel5},
-            {COMBOSEX, m_rapport->QRLabel40},      {COMBOSKIN, m_rapport->QRLabel41},
-            {EDITPOIDS, m_rapport->QRLabel42},     {EDITCREAT, m_rapport->QRLabel43},
-            {EDITBJORNSSON, m_rapport->QRLabel8},  {EDITCOCKCROFT, m_rapport->QRLabel10},
-            {EDITGATES, m_rapport->QRLabel12},     {EDITJELLIFFE, m_rapport->QRLabel18},
+            {EditNOM, m_rapport->QRLabel2},       {EditPRENOM, m_rapport->QRLabel3},
+            {EditNAISSANCE, m_rapport->QRLabel4}, {EditEXAMEN, m_rapport->QRLabel5},
+            {COMBOSEX, m_rapport->QRLabel40},     {COMBOSKIN, m_rapport->QRLabel41},
+            {EDITPOIDS, m_rapport->QRLabel42},    {EDITCREAT, m_rapport->QRLabel43},
+            {EDITBJORNSSON, m_rapport->QRLabel8}, {EDITCOCKCROFT, m_rapport->QRLabel10},
+            {EDITGATES, m_rapport->QRLabel12},    {EDITJELLIFFE, m_rapport->QRLabel18},
             {EDITLEVEY, m_rapport->QRLabel6},
         };
         for (const auto &[champ, element] : copies)

@@ -136,11 +136,11 @@ public:
 
 public slots:
     void FormCreate();
-    void Image10Click(); // "Calculer"
-    void Image5Click();  // "Nouveau"
-    void Image11Click(); // "Imprimer"
-    void Image2Click();  // "Formules"
-    void Image7Click();  // "A propos"
+    void Image10Click();    // "Calculer"
+    void Image5Click();     // "Nouveau"
+    void Image11Click();    // "Imprimer"
+    void Image2Click();     // "Formules"
+    void Image7Click();     // "A propos"
     void PopupMenu1Popup(); // the quit question
 
 signals:
