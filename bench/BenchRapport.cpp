@@ -52,26 +52,11 @@ void Rapport(benchmark::State &state)
     }
 }
 
-void PageVide(benchmark::State &state)
+// One A4 page rendered to PDF per iteration, with what dessiner puts on it.
+template<typename Dessin>
+void pageA4(benchmark::State &state, const QString &nomFichier, Dessin dessiner)
 {
-    const QString chemin = dossier->filePath(QStringLiteral("vide.pdf"));
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(chemin);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        QPainter painter;
-        if (!painter.begin(&printer))
-            state.SkipWithError("the empty page could not be rendered");
-        painter.end();
-    }
-}
-
-// A reference, not a target: the empty page with one line of the report's
-// text, to show what the PDF writer's font embedding alone costs.
-void PageTexte(benchmark::State &state)
-{
-    const QString chemin = dossier->filePath(QStringLiteral("texte.pdf"));
+    const QString chemin = dossier->filePath(nomFichier);
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -80,10 +65,24 @@ void PageTexte(benchmark::State &state)
         QPainter painter;
         if (!painter.begin(&printer))
             state.SkipWithError("the page could not be rendered");
-        painter.setFont(Polices::arialPoints(12));
-        painter.drawText(QPointF(1000, 1000), QStringLiteral("Calcul de la clairance de la créatinine"));
+        dessiner(painter);
         painter.end();
     }
+}
+
+void PageVide(benchmark::State &state)
+{
+    pageA4(state, QStringLiteral("vide.pdf"), [](QPainter &) {});
+}
+
+// A reference, not a target: the empty page with one line of the report's
+// text, to show what the PDF writer's font embedding alone costs.
+void PageTexte(benchmark::State &state)
+{
+    pageA4(state, QStringLiteral("texte.pdf"), [](QPainter &painter) {
+        painter.setFont(Polices::arialPoints(12));
+        painter.drawText(QPointF(1000, 1000), QStringLiteral("Calcul de la clairance de la créatinine"));
+    });
 }
 
 } // namespace
