@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KALDIRON: the program's start. The application is set up, the four
 // objects are created hidden in their order, the main window is shown (its
 // first show computes) and the event loop runs until the user answers "Oui"

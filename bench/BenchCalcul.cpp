@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One computation as the main window runs it (Calculer, then the five
 // display texts), against the same five formulas evaluated naively in
 // double and printed with snprintf("%.15g").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report page rendered to PDF through the same code path as printing,
 // against an empty A4 page rendered to PDF; and, as a reference, that page
 // with one line of text.

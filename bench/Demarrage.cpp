@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start, as main() runs it (the four objects created, the
 // main window shown and its first computation done), ending once the main
 // window has painted its first frame.

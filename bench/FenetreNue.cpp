@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up baseline: a bare Qt program that shows one empty frameless
 // 769 × 566 window and ends once its first frame is painted.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reference for the start-up figures, not a target: the bare window of
 // FenetreNue.cpp with one line of text on it, to show what the first text
 // alone costs (the font database read, one font loaded, its glyphs drawn).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon for the desktop, from the same drawing as the
 // program's own pictures: hicolor/<n>x<n>/apps/<id>.png for each desktop size
 // and hicolor/scalable/apps/<id>.svg.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula markup on its own: how captions are cut into runs, the fonts
 // and placements the escapes choose, the size and the placement of the text
 // box. Sizes come from a made-up measuring function here, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symbol label as a widget: its fonts, the markup measured with the
 // fonts in use, its automatic sizing, and what it paints.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link label: hover style on enter and leave, hand cursor, the trimmed
 // target handed to the desktop on a left click, right clicks left to the window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: its items, their stacking order, positions, fonts and
 // colours; centred each time it is shown; closed by a right-click anywhere;
 // the fader going on across closing and reopening; grabs of the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text fader: its cycle driven tick by tick through a manual timer, and
 // the pixel mix of its cross-fade.
 

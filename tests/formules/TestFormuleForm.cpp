@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula sheet: every label where it belongs with its font, colour,
 // placement and exact caption; the pictures; the modal run, opened and
 // closed twice with the same content; what right, left and double clicks do.

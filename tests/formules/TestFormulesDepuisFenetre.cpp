@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula sheet as the physician reaches it: the main window's
 // "Formules" icon opens it modally over the main window, a right-click closes
 // it, and it shows the same whatever the patient's entries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bar series: its points as the main window refills them, its copies for
 // the report, and the repainting of its chart when it changes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart panel's settings: the defaults of a fresh chart, the copy of
 // every chart-level setting from one chart to another, and the copy the
 // report makes of the main window's chart with the print colours.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's drawing: what the bars, marks and labels look like on screen
 // and on paper, checked on the pixels. The pictures are also written to the
 // build directory to be looked at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart under the mouse: wheel turns, rubber-band zoom and panning,
 // each only as far as the chart's settings and the window's hooks allow.
 

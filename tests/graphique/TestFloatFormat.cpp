@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number pictures of the value marks ("#,##0.##"), under the French
 // locale that the test programme pins: a comma for decimals and the locale's
 // own group separator (a no-break space) between thousands.

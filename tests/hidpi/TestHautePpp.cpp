@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows on a screen of two device pixels per logical pixel
 // (run with QT_SCALE_FACTOR=2): each grab has twice the window's logical size
 // in pixels, and the header pictures in it are drawn for that density, not

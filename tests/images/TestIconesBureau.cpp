@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop icon files made at build time: every size is the program's
 // own drawing at that size, and the SVG draws the same picture.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture widget: its size, its see-through background, and which
 // clicks it keeps for itself.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures: natural sizes, real 2x rendering, transparency where the
 // windows need it, and the colours they must blend with.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's banner on paper: written to a PDF the way the report prints
 // it, read back with poppler, it looks as it does on screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One private CUPS server of the test run and its queue KaldironPDF, seen

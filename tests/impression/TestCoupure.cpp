@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a text box breaks its text into lines and which lines it keeps, with
 // the metrics of the report's own font on a 1200 dpi surface.
 

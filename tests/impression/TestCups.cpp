@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report on real CUPS print queues (private servers started by the test
 // command, see cups-de-test.sh): a job that reaches the queue under the
 // report's document name and comes out of cups-pdf as one A4 page, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print run of the report on its PDF path: the data hook and the chart
 // copy with print colours, one band on one page, what the page shows for the
 // awkward entries, and a request made while a run is under way.

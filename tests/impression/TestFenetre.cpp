@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Imprimer" in the main window: the question, the thirteen texts copied as
 // the fields show them, and what the page then shows. So that nothing here
 // ever reaches a real printer, this program talks to a CUPS server without

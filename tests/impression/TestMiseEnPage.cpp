@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page as it comes out of the report, read back from the PDF with
 // poppler's tools: every text box where the design puts it, one A4 page.
 

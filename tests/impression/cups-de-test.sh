@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by ./kaldiron: private CUPS print servers for the printing tests.
 #
 # Each server has its own configuration, spool, logs and socket under one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flat fields driven as a user drives them: keys, clicks, focus changes.
 
 #include "FlatComboBox.h"

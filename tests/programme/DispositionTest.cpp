@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as drawn: every caption, field, icon and footer line in a
 // table of what it says, where it stands and how it looks; then the order in
 // which "Calculer" and "Nouveau" change what the window shows, and what its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a physician drives it, with the boxes answered
 // by script and a fixed calendar day in 2025 (a patient born in 1966 is 59).
 

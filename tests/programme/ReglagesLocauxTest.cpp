@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a computation takes from the locale: short-date order and separator,
 // decimal separator, today's date in the masked form.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() of the GUI test programs: the real widgets on Qt's offscreen
 // platform, under the French locale, with the program's font mapping.
 

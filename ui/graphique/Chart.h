@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The chart panel: a plot of bar series in a 3-D box, with axes, title, foot,

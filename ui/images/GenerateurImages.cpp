@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every picture of the program at 1x and 2x, with the program's own
 // drawing code, into <output folder>/<name>.argb32 and <name>@2x.argb32: the
 // renderings the program carries as resources (kaldiron_images_rendues), so
