@@ -169,35 +169,6 @@ TEST_F(LabelFormule, FormuleDeGatesCinqRunsMesures)
     EXPECT_EQ(label->couleurRun(TPoliceRun::Normale), QColor(Qt::white));
 }
 
-TEST_F(LabelFormule, SelectRunFontPrendToutesLesCaracteristiquesDeLaPolice)
-{
-    QImage image(10, 10, QImage::Format_RGB32);
-    QPainter painter(&image);
-    struct Cas
-    {
-        const char *run;
-        const char *reste;
-        QFont police;
-        QColor couleur;
-        TPlacementRun placement;
-    };
-    const Cas table[] = {
-        {">- 1,2 ", "- 1,2 ", petite(), QColor(255, 255, 128), TPlacementRun::Haut},
-        {"<i", "i", petite(), QColor(255, 255, 128), TPlacementRun::Bas},
-        {"!fort", "fort", Polices::arial(19, true), Qt::black, TPlacementRun::Haut},
-        {"~p", "p", Polices::symbol(19, true), Qt::blue, TPlacementRun::Haut},
-        {"x Age", "x Age", normale(), Qt::white, TPlacementRun::Haut},
-    };
-    for (const Cas &cas : table) {
-        SCOPED_TRACE(cas.run);
-        QString run = QString::fromLatin1(cas.run);
-        EXPECT_EQ(label->SelectRunFont(painter, run), cas.placement);
-        EXPECT_EQ(run, QString::fromLatin1(cas.reste));
-        EXPECT_EQ(painter.font(), cas.police);
-        EXPECT_EQ(painter.pen().color(), cas.couleur);
-    }
-}
-
 TEST_F(LabelFormule, IndicePoseSurLeBasDeLaBoite)
 {
     const QString caption = QStringLiteral("Clairance$<min$ totale");

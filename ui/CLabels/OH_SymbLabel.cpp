@@ -180,20 +180,6 @@ void TOH_SymbLabel::dessinerTexte(QPainter &painter, const QFontMetrics &metriqu
     }
 }
 
-void TOH_SymbLabel::NextRun(QChar delimiteur, QString &reste, QString &run)
-{
-    TBalisage::NextRun(delimiteur, reste, run);
-}
-
-TPlacementRun TOH_SymbLabel::SelectRunFont(QPainter &painter, QString &run) const
-{
-    TPoliceRun police = TPoliceRun::Normale;
-    const TPlacementRun placement = TBalisage::SelectRunFont(run, police);
-    painter.setFont(policeRun(police));
-    painter.setPen(couleurRun(police));
-    return placement;
-}
-
 QSize TOH_SymbLabel::MeasureMarkup(const QString &caption) const
 {
     return TBalisage::MeasureMarkup(caption, mesure());

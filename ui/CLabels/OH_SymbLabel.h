@@ -93,10 +93,6 @@ public:
     // that colour instead of its font's.
     void DrawRuns(QPainter &painter, const QString &caption, const TRectMarkup &boite,
                   std::optional<QColor> couleurForcee = std::nullopt) const;
-    static void NextRun(QChar delimiteur, QString &reste, QString &run);
-    // Makes the run's font the painter's font and pen, removes the escape,
-    // returns the placement.
-    TPlacementRun SelectRunFont(QPainter &painter, QString &run) const;
 
     // Plain text as the label draws it: tabs expanded to a stop every eight
     // average character widths, "&" an ordinary character, a line break
