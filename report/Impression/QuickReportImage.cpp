@@ -148,7 +148,6 @@ TQuickReportImage::TQuickReportImage(TBoites &boites, QObject *parent)
 {
     setObjectName(QStringLiteral("QuickReportImage"));
     ReportTitle = QStringLiteral(" Aperçu avant impression");
-    ShowProgress = false;
     Page = TQRPage{};
 
     DetailBand1 = creerDetail(QStringLiteral("DetailBand1"), QSizeF(189.97, 286.28));

@@ -48,7 +48,6 @@ public:
 
     // The main window's chart, copied during every run.
     void setChartSource(TChart *chart1) { m_chart1 = chart1; }
-    TChart *chartSource() const { return m_chart1; }
 
     // The data hook of the run; it leaves MoreData as it came.
     void QuickRepNeedData(TQuickRep *Sender, bool &MoreData);

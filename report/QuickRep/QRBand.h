@@ -25,7 +25,6 @@ public:
     const QString &Name() const { return m_nom; }
     const QSizeF &taille() const { return m_taille; }
     const QColor &color() const { return m_couleur; }
-    bool frame() const { return false; }
 
     template<typename Item, typename... Arguments>
     Item *ajouter(Arguments &&...arguments)

@@ -26,8 +26,6 @@ struct TQRPage
     QPageSize::PageSizeId papier = QPageSize::A4;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF marges{10.0, 10.0, 10.0, 10.0}; // mm: left, top, right, bottom
-    int colonnes = 1;
-    qreal espaceColonnes = 0.0; // mm
     int copies = 1;
     bool rectoVerso = false;
 };
@@ -43,8 +41,6 @@ public:
     TQRPage Page;
     // The document's name in the print queue.
     QString ReportTitle;
-    // No progress window is ever shown; kept for the designer's setting.
-    bool ShowProgress = false;
 
     // The data hook: asked before each detail band, with MoreData true the
     // first time and false afterwards; a band is printed while it comes back

@@ -185,12 +185,9 @@ TEST_F(MiseEnPage, UneSeulePageA4)
 TEST_F(MiseEnPage, ReglagesDeLaPageEtDuTravail)
 {
     EXPECT_EQ(rapport->ReportTitle, QStringLiteral(" Aperçu avant impression"));
-    EXPECT_FALSE(rapport->ShowProgress);
     EXPECT_EQ(rapport->Page.papier, QPageSize::A4);
     EXPECT_EQ(rapport->Page.orientation, QPageLayout::Portrait);
     EXPECT_EQ(rapport->Page.marges, QMarginsF(10.0, 10.0, 10.0, 10.0));
-    EXPECT_EQ(rapport->Page.colonnes, 1);
-    EXPECT_EQ(rapport->Page.espaceColonnes, 0.0);
     EXPECT_EQ(rapport->Page.copies, 1);
     EXPECT_FALSE(rapport->Page.rectoVerso);
     ASSERT_NE(rapport->detail(), nullptr);
@@ -339,7 +336,6 @@ TEST_F(DessinDeLaPage, LOrdreDImpressionFaitCouvrirLeTitreParLaBanniereEtLesVale
     EXPECT_NEAR(banniere->boite().bottom() - titre->boite().top(), 0.53, 0.005);
     EXPECT_EQ(rapport->DetailBand1->taille(), QSizeF(189.97, 286.28));
     EXPECT_EQ(rapport->DetailBand1->color(), QColor(Qt::white));
-    EXPECT_FALSE(rapport->DetailBand1->frame());
 }
 
 } // namespace
