@@ -8,10 +8,7 @@
 #include "Polices.h"
 #include "TextFader.h"
 
-#include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -40,15 +37,10 @@ struct TEtiquette
 } // namespace
 
 TProposForm::TProposForm(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : TFenetreSecondaire(QSize(401, 236), CouleurFond, parent)
 {
     setObjectName(QStringLiteral("ProposForm"));
     setWindowTitle(QStringLiteral(" A propos"));
-    setFixedSize(401, 236);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, CouleurFond);
-    setPalette(fond);
-    setAutoFillBackground(true);
 
     // Created from the bottom of the stacking order to the top.
     Image2 = new TImagePeinte(TImage::EmblemePropos, this);
@@ -114,26 +106,4 @@ TProposForm::TProposForm(QWidget *parent)
     GradPan1->setGeometry(-6, 0, 414, 64);
     GradPan1->setCouleur(CouleurBandeau);
     Image1->move(54, 10);
-}
-
-int TProposForm::ShowModal()
-{
-    QScreen *ecran = QGuiApplication::primaryScreen();
-    if (ecran) {
-        const QRect zone = ecran->geometry();
-        move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
-    }
-    return exec();
-}
-
-void TProposForm::PopupMenu1Popup()
-{
-    reject();
-}
-
-// Right-clicks anywhere on the window end here: no item has a menu of its own.
-void TProposForm::contextMenuEvent(QContextMenuEvent *event)
-{
-    event->accept();
-    PopupMenu1Popup();
 }

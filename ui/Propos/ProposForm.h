@@ -8,7 +8,7 @@
 // it closes it. The fader runs from creation on, shown or not, so reopening
 // the window goes on from the line the cycle has reached.
 
-#include <QDialog>
+#include "FenetreSecondaire.h"
 
 class QLabel;
 class TAsUrlLabel;
@@ -16,16 +16,12 @@ class TGradPan;
 class TImagePeinte;
 class TTextFader;
 
-class TProposForm : public QDialog
+class TProposForm : public TFenetreSecondaire
 {
     Q_OBJECT
 
 public:
     explicit TProposForm(QWidget *parent = nullptr);
-
-    // Centres the window on the screen and shows it modally; returns the
-    // modal result (QDialog::Rejected after a right-click).
-    int ShowModal();
 
     // Items from the bottom of the stacking order to the top.
     TImagePeinte *Image2 = nullptr;
@@ -39,11 +35,4 @@ public:
     TTextFader *TextFader1 = nullptr;
     TGradPan *GradPan1 = nullptr;
     TImagePeinte *Image1 = nullptr; // in GradPan1
-
-public slots:
-    // The window's context menu (it has no items) is about to open: close the window.
-    void PopupMenu1Popup();
-
-protected:
-    void contextMenuEvent(QContextMenuEvent *event) override;
 };

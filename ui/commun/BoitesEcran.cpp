@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoitesEcran.h"
 
+#include "Centrage.h"
 #include "Identite.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 #include <memory>
@@ -22,11 +21,7 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        if (const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen()) {
-            QRect cadre = frameGeometry();
-            cadre.moveCenter(ecran->geometry().center());
-            move(cadre.topLeft());
-        }
+        Centrage::centrer(this);
     }
 };
 } // namespace

@@ -6,7 +6,7 @@
 class QMessageBox;
 
 // The real boxes: Qt message boxes with the program's captions and buttons,
-// centred on the screen.
+// centred as every window is (Centrage).
 class TBoitesEcran : public TBoites
 {
 public:
@@ -20,7 +20,4 @@ public:
     // The boxes, built but not shown (tests look at them).
     static QMessageBox *creerConfirmation(const QString &question);
     static QMessageBox *creerErreur(const QString &message);
-
-private:
-    static void centrerSurEcran(QMessageBox *boite);
 };

@@ -6,11 +6,8 @@
 #include "OHSymbLabel.h"
 #include "Polices.h"
 
-#include <QContextMenuEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace {
 
@@ -99,14 +96,9 @@ void poserPolicesSymboles(TOHSymbLabel *label)
 } // namespace
 
 TFormuleForm::TFormuleForm(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : TFenetreSecondaire(QSize(722, 490), CouleurFenetre, parent)
 {
     setObjectName(QStringLiteral("FormuleForm"));
-    setFixedSize(722, 490);
-    setAutoFillBackground(true);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, CouleurFenetre);
-    setPalette(fond);
 
     GradPan1 = new TGradPan(this);
     GradPan1->setObjectName(QStringLiteral("GradPan1"));
@@ -155,26 +147,4 @@ TFormuleForm::TFormuleForm(QWidget *parent)
             label->setGeometry(droite - taille.width(), ligne.haut, taille.width(), taille.height());
         }
     }
-}
-
-int TFormuleForm::ShowModal()
-{
-    if (QScreen *ecran = QGuiApplication::primaryScreen()) {
-        const QRect zone = ecran->geometry();
-        move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
-    }
-    return exec();
-}
-
-void TFormuleForm::PopupMenu1Popup()
-{
-    reject();
-}
-
-// Right-clicks anywhere on the sheet end here: no label, picture or band has
-// a menu of its own.
-void TFormuleForm::contextMenuEvent(QContextMenuEvent *event)
-{
-    event->accept();
-    PopupMenu1Popup();
 }

@@ -9,23 +9,19 @@
 // window's "Formules" icon; any right-click on it closes it, left clicks do
 // nothing.
 
-#include <QDialog>
+#include "FenetreSecondaire.h"
 
 class QLabel;
 class TGradPan;
 class TImagePeinte;
 class TOHSymbLabel;
 
-class TFormuleForm : public QDialog
+class TFormuleForm : public TFenetreSecondaire
 {
     Q_OBJECT
 
 public:
     explicit TFormuleForm(QWidget *parent = nullptr);
-
-    // Centres the sheet on the screen and shows it modally; returns the modal
-    // result (QDialog::Rejected after a right-click).
-    int ShowModal();
 
     // The header band and its picture.
     TGradPan *GradPan1 = nullptr;
@@ -57,11 +53,4 @@ public:
     TOHSymbLabel *OHSymbLabel3 = nullptr;
     TOHSymbLabel *OHSymbLabel7 = nullptr;
     QLabel *Label16 = nullptr;
-
-public slots:
-    // The sheet's context menu (it has no items) is about to open: close the sheet.
-    void PopupMenu1Popup();
-
-protected:
-    void contextMenuEvent(QContextMenuEvent *event) override;
 };

@@ -4,6 +4,7 @@
 #include "AsUrlLabel.h"
 #include "BarSeries.h"
 #include "Boites.h"
+#include "Centrage.h"
 #include "Chart.h"
 #include "FlatComboBox.h"
 #include "FlatEdit.h"
@@ -22,9 +23,7 @@
 #include "TexteClairance.h"
 
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QWheelEvent>
@@ -606,11 +605,7 @@ void Tprogramform::showEvent(QShowEvent *event)
     if (m_dejaAffichee)
         return;
     m_dejaAffichee = true;
-    if (const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        QRect cadre = frameGeometry();
-        cadre.moveCenter(ecran->availableGeometry().center());
-        move(cadre.topLeft());
-    }
+    Centrage::centrer(this);
     Chart1->setFocus(Qt::OtherFocusReason);
     Image10Click();
 }

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Where every window and box of the program appears: centred on the screen
+// that holds the main window (on two monitors, the formula sheet opens where
+// the program is), within that screen's available area (panels and docks
+// left out). The main window is the one visible top-level window that is
+// neither a dialog nor a popup; it is centred on the screen that holds it.
+// Without one (a window shown alone), the primary screen.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QScreen;
+class QWidget;
+
+class Centrage
+{
+public:
+    // Moves the window, frame included, to the centre of the screen's
+    // available area; call it once the window has its final size.
+    static void centrer(QWidget *fenetre);
+
+    // The top-left corner of a frame of the given size centred in the area.
+    // A frame wider or taller than the area starts at its left or top edge,
+    // so that its top-left part stays on the screen.
+    static QPoint position(const QRect &zone, const QSize &cadre);
+
+    // The screen the windows are centred on.
+    static QScreen *ecran();
+};

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FenetreSecondaire.h"
+
+#include "Centrage.h"
+
+#include <QContextMenuEvent>
+
+TFenetreSecondaire::TFenetreSecondaire(const QSize &taille, const QColor &couleur, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setFixedSize(taille);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, couleur);
+    setPalette(fond);
+    setAutoFillBackground(true);
+}
+
+int TFenetreSecondaire::ShowModal()
+{
+    Centrage::centrer(this);
+    return exec();
+}
+
+void TFenetreSecondaire::PopupMenu1Popup()
+{
+    reject();
+}
+
+// Right-clicks anywhere on the window end here: no item has a menu of its own.
+void TFenetreSecondaire::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    PopupMenu1Popup();
+}

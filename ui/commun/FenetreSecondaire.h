@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the formula sheet and the About window share: a frameless window of
+// a fixed size filled with its colour, created once at start-up and shown
+// modally, centred (Centrage), each time it is asked for. Its popup menu has
+// no items: any right-click on it, on the background or on an item without a
+// menu of its own, opens the menu, whose opening closes the window. Escape
+// closes it too, as it closes any dialog.
+
+#include <QDialog>
+
+class TFenetreSecondaire : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Centres the window and shows it modally; returns the modal result
+    // (QDialog::Rejected after a right-click or Escape).
+    int ShowModal();
+
+public slots:
+    // The window's popup menu (it has no items) is about to open: close the window.
+    void PopupMenu1Popup();
+
+protected:
+    TFenetreSecondaire(const QSize &taille, const QColor &couleur, QWidget *parent);
+
+    void contextMenuEvent(QContextMenuEvent *event) override;
+};
