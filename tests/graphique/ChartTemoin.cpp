@@ -29,8 +29,6 @@ void configurer(TChart &chart)
     s.leftAxis.hide();
     s.depthAxis.grid = false;
     s.clipPoints = false;
-    s.allowZoom = false;
-    s.allowPanning = TPanningMode::None;
     chart.setSettings(s);
 
     chart.removeAllSeries();

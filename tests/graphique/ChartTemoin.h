@@ -3,8 +3,8 @@
 
 // A chart set up as the main window sets up its results chart: dark olive
 // panel, 12 % depth, no walls, no title or legend, hidden left axis, white
-// bottom labels, no zoom or panning, and one gradient bar series marked with
-// at most two decimals.
+// bottom labels, and one gradient bar series marked with at most two
+// decimals.
 
 #include "Chart.h"
 

@@ -27,11 +27,8 @@ TEST(Chart, ReglagesParDefaut)
     EXPECT_FALSE(chart.axis(TAxisId::Depth).visible);
     for (TAxisId id : {TAxisId::Left, TAxisId::Right, TAxisId::Top, TAxisId::Bottom, TAxisId::Depth})
         EXPECT_TRUE(chart.axis(id).automatic);
-    EXPECT_TRUE(chart.allowZoom());
-    EXPECT_EQ(chart.allowPanning(), TPanningMode::Both);
     EXPECT_TRUE(chart.clipPoints());
     EXPECT_FALSE(chart.gradientVisible());
-    EXPECT_TRUE(chart.backImage().isNull());
     EXPECT_EQ(chart.seriesCount(), 0);
 }
 
@@ -98,13 +95,6 @@ const CasReglage casReglages[] = {
          return c.settings().gradient.startColor == QColor(Qt::green) &&
                 c.settings().gradient.endColor == QColor(Qt::blue);
      }},
-    {"ImageDeFond",
-     [](TChart &c) {
-         QImage i(4, 4, QImage::Format_RGB32);
-         i.fill(Qt::red);
-         c.setBackImage(i);
-     },
-     [](const TChart &c) { return !c.backImage().isNull() && c.backImage().pixelColor(1, 1) == QColor(Qt::red); }},
     {"Vue3DCoupee", [](TChart &c) { c.setView3D(false); }, [](const TChart &c) { return !c.view3D(); }},
     {"ProfondeurDouzePourCent", [](TChart &c) { c.setChart3DPercent(12); },
      [](const TChart &c) { return c.chart3DPercent() == 12; }},
@@ -133,9 +123,6 @@ const CasReglage casReglages[] = {
      [](const TChart &c) {
          return c.settings().title.font == Polices::arial(19, true) && c.settings().title.color == QColor(Qt::white);
      }},
-    {"TexteDuPied", [](TChart &c) { c.setFootText(QStringLiteral("ml/min")); },
-     [](const TChart &c) { return c.footText() == QStringLiteral("ml/min"); }},
-    {"PiedCache", [](TChart &c) { c.setFootVisible(false); }, [](const TChart &c) { return !c.footVisible(); }},
     {"LegendeCachee", [](TChart &c) { c.setLegendVisible(false); }, [](const TChart &c) { return !c.legendVisible(); }},
     {"PoliceDeLaLegende", parReglages([](TChartSettings &s) {
          s.legend.font = Polices::arial(9);
@@ -160,17 +147,6 @@ const CasReglage casReglages[] = {
                 c.axis(TAxisId::Bottom).labelsColor == QColor(Qt::white);
      }},
     {"PointsNonRognes", [](TChart &c) { c.setClipPoints(false); }, [](const TChart &c) { return !c.clipPoints(); }},
-    {"Pagination",
-     [](TChart &c) {
-         c.setMaxPointsPerPage(3);
-         c.setPage(2);
-     },
-     [](const TChart &c) { return c.maxPointsPerPage() == 3 && c.page() == 2; }},
-    {"ZoomInterdit", [](TChart &c) { c.setAllowZoom(false); }, [](const TChart &c) { return !c.allowZoom(); }},
-    {"DeplacementInterdit", [](TChart &c) { c.setAllowPanning(TPanningMode::None); },
-     [](const TChart &c) { return c.allowPanning() == TPanningMode::None; }},
-    {"DeplacementVertical", [](TChart &c) { c.setAllowPanning(TPanningMode::Vertical); },
-     [](const TChart &c) { return c.allowPanning() == TPanningMode::Vertical; }},
 };
 
 class AssignSettings : public ::testing::TestWithParam<CasReglage>
@@ -198,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Reglages, AssignSettings, ::testing::ValuesIn(casReglag
 bool recouvreUnAutreCas(const CasReglage &c)
 {
     const std::string nom = c.nom;
-    return nom == "DeplacementVertical" || nom == "CouleurDesEtiquettesDuBas";
+    return nom == "CouleurDesEtiquettesDuBas";
 }
 
 TEST(Chart, AssignSettingsCopieToutEnUneFois)
@@ -275,24 +251,6 @@ TEST(Chart, CopieVersLeRapportAvecLesCouleursDImpression)
     }
 }
 
-TEST(Chart, PaginationMontreLesPointsDeLaPage)
-{
-    TChart chart;
-    auto s = std::make_unique<TBarSeries>();
-    for (double v : {10.0, 20.0, 300.0, 40.0, 5.0})
-        s->Add(v, QString(), QColor());
-    chart.addSeries(std::move(s));
-    chart.setMaxPointsPerPage(2);
-    chart.setPage(2);
-    EXPECT_EQ(chart.horizontalRange().minimum, 1.5);
-    EXPECT_EQ(chart.horizontalRange().maximum, 3.5);
-    // The scale covers the points of the page and the origin only.
-    EXPECT_EQ(chart.verticalRange().minimum, 0.0);
-    EXPECT_EQ(chart.verticalRange().maximum, 300.0);
-    chart.setPage(3);
-    EXPECT_EQ(chart.verticalRange().maximum, 5.0);
-}
-
 TEST(Chart, EchelleSansOrigine)
 {
     TChart chart;
@@ -316,7 +274,7 @@ TEST(Chart, EchelleDUnChartVideOuDeBarresEgales)
     EXPECT_GT(chart.verticalRange().maximum, 0.0);
 }
 
-TEST(Chart, DegradeEtImageDeFond)
+TEST(Chart, Degrade)
 {
     TChart chart;
     chart.resize(200, 150);
@@ -324,15 +282,9 @@ TEST(Chart, DegradeEtImageDeFond)
     s.gradient = {true, QColor(0, 0, 255), QColor(0, 255, 0)};
     chart.setSettings(s);
     // Top and bottom rows of the grab, whatever its device pixel ratio.
-    QImage image = chart.grab().toImage();
+    const QImage image = chart.grab().toImage();
     EXPECT_LE(std::abs(image.pixelColor(1, 0).blue() - 255), 8);
     EXPECT_LE(std::abs(image.pixelColor(1, image.height() - 1).green() - 255), 8);
-
-    QImage fond(2, 2, QImage::Format_RGB32);
-    fond.fill(QColor(200, 10, 10));
-    chart.setBackImage(fond);
-    image = chart.grab().toImage();
-    EXPECT_EQ(image.pixelColor(1, 1), QColor(200, 10, 10));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chart under the mouse: wheel turns, rubber-band zoom and panning,
-// each only as far as the chart's settings and the window's hooks allow.
+// The chart under the mouse: wheel turns as far as the window's hook allows,
+// presses that reach the window's hook, drags that change nothing.
 
 #include "ChartLayout.h"
 #include "ChartTemoin.h"
@@ -161,59 +161,6 @@ const CasGlisser glissers[] = {
 
 INSTANTIATE_TEST_SUITE_P(Glissers, ChartGlisserInterdit, ::testing::ValuesIn(glissers),
                          [](const ::testing::TestParamInfo<CasGlisser> &info) { return std::string(info.param.nom); });
-
-TEST_F(ChartSouris, ZoomPermisResserreLEchelle)
-{
-    chart.setAllowZoom(true);
-    const TAxisRange v = chart.verticalRange();
-    const TAxisRange h = chart.horizontalRange();
-    glisser(Qt::LeftButton, {100, 60}, {260, 220});
-    const TAxisRange v2 = chart.verticalRange();
-    const TAxisRange h2 = chart.horizontalRange();
-    EXPECT_FALSE(chart.axis(TAxisId::Left).automatic);
-    EXPECT_LT(h2.maximum - h2.minimum, h.maximum - h.minimum);
-    EXPECT_GT(h2.minimum, h.minimum);
-    EXPECT_LT(v2.maximum - v2.minimum, v.maximum - v.minimum);
-
-    // A band drawn backwards gives the automatic scale back.
-    glisser(Qt::LeftButton, {260, 220}, {100, 60});
-    EXPECT_TRUE(chart.axis(TAxisId::Left).automatic);
-    EXPECT_EQ(chart.verticalRange().maximum, v.maximum);
-    EXPECT_EQ(chart.horizontalRange().minimum, h.minimum);
-}
-
-TEST_F(ChartSouris, ZoomPermisMaisBandeTropPetite)
-{
-    chart.setAllowZoom(true);
-    const TAxisRange v = chart.verticalRange();
-    const TAxisRange h = chart.horizontalRange();
-    glisser(Qt::LeftButton, {100, 60}, {110, 200});
-    attendreMemeEchelle(v, h);
-}
-
-TEST_F(ChartSouris, DeplacementPermisDecaleSansChangerLEtendue)
-{
-    chart.setAllowPanning(TPanningMode::Horizontal);
-    const TAxisRange v = chart.verticalRange();
-    const TAxisRange h = chart.horizontalRange();
-    glisser(Qt::RightButton, {200, 150}, {120, 100});
-    const TAxisRange h2 = chart.horizontalRange();
-    EXPECT_GT(h2.minimum, h.minimum); // dragged to the left: later points come in
-    EXPECT_NEAR(h2.maximum - h2.minimum, h.maximum - h.minimum, 1e-9);
-    EXPECT_EQ(chart.verticalRange().minimum, v.minimum);
-    EXPECT_EQ(chart.verticalRange().maximum, v.maximum);
-}
-
-TEST_F(ChartSouris, DeplacementVerticalPermis)
-{
-    chart.setAllowPanning(TPanningMode::Vertical);
-    const TAxisRange v = chart.verticalRange();
-    glisser(Qt::RightButton, {200, 100}, {200, 180});
-    const TAxisRange v2 = chart.verticalRange();
-    EXPECT_GT(v2.minimum, v.minimum); // dragged down: higher values come in
-    EXPECT_NEAR(v2.maximum - v2.minimum, v.maximum - v.minimum, 1e-9);
-    EXPECT_TRUE(chart.axis(TAxisId::Bottom).automatic);
-}
 
 TEST_F(ChartSouris, PrendLeFocusQuandLaFenetreLeDonne)
 {

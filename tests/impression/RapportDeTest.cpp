@@ -86,8 +86,6 @@ std::unique_ptr<TChart> graphiquePrincipal(const double (&valeurs)[5])
     bas.labelsFont = Polices::arial(11);
     bas.labelsColor = Qt::white;
     chart->setAxis(TAxisId::Bottom, bas);
-    chart->setAllowZoom(false);
-    chart->setAllowPanning(TPanningMode::None);
     chart->setClipPoints(false);
 
     auto serie = std::make_unique<TBarSeries>();

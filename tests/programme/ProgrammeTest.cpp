@@ -188,8 +188,6 @@ TEST_F(FenetrePrincipale, LeGraphiqueEstRegleCommeDessine)
     EXPECT_EQ(g.bottomAxisLabelColor(), QColor(Qt::white));
     EXPECT_EQ(g.axis(TAxisId::Bottom).labelsFont.pixelSize(), 11);
     EXPECT_FALSE(g.axis(TAxisId::Depth).grid);
-    EXPECT_FALSE(g.allowZoom());
-    EXPECT_EQ(g.allowPanning(), TPanningMode::None);
     EXPECT_FALSE(g.clipPoints());
     ASSERT_EQ(g.seriesCount(), 1);
     const TBarSeries &s = *fenetre->Series1;

@@ -4,6 +4,7 @@
 #include "BarSeriesSettings.h"
 
 #include <QColor>
+#include <QObject>
 #include <QString>
 #include <QVector>
 
@@ -12,11 +13,13 @@
 class TChart;
 
 // A series of vertical bars: points with an x value, a y value, a label (the
-// bottom axis shows it under the bar) and a colour of their own. A series
-// belongs to at most one chart; every change of its points or settings
-// repaints that chart.
-class TBarSeries
+// bottom axis shows it under the bar) and a colour of their own. Every change
+// of its points or settings emits changed(); the chart that holds the series
+// (its parent object) repaints on it.
+class TBarSeries : public QObject
 {
+    Q_OBJECT
+
 public:
     struct Point
     {
@@ -29,9 +32,7 @@ public:
     };
 
     TBarSeries() = default;
-    TBarSeries(const TBarSeries &) = delete;
-    TBarSeries &operator=(const TBarSeries &) = delete;
-    virtual ~TBarSeries() = default;
+    ~TBarSeries() override = default;
 
     // A new series of the same kind, with all the settings and a copy of the
     // points, owned by no chart.
@@ -56,54 +57,62 @@ public:
 
     // Settings.
     const TBarSeriesSettings &settings() const { return m_settings; }
-    void setSettings(const TBarSeriesSettings &settings);
+    void setSettings(const TBarSeriesSettings &settings) { regler(m_settings, settings); }
 
     QString title() const { return m_settings.title; }
-    void setTitle(const QString &title);
+    void setTitle(const QString &title) { regler(m_settings.title, title); }
     TBarStyle barStyle() const { return m_settings.barStyle; }
-    void setBarStyle(TBarStyle style);
+    void setBarStyle(TBarStyle style) { regler(m_settings.barStyle, style); }
     bool dark3D() const { return m_settings.dark3D; }
-    void setDark3D(bool on);
+    void setDark3D(bool on) { regler(m_settings.dark3D, on); }
     int barWidthPercent() const { return m_settings.barWidthPercent; }
-    void setBarWidthPercent(int percent);
+    void setBarWidthPercent(int percent) { regler(m_settings.barWidthPercent, qBound(1, percent, 100)); }
     bool useOrigin() const { return m_settings.useOrigin; }
-    void setUseOrigin(bool on);
+    void setUseOrigin(bool on) { regler(m_settings.useOrigin, on); }
     double origin() const { return m_settings.origin; }
-    void setOrigin(double origin);
+    void setOrigin(double origin) { regler(m_settings.origin, origin); }
     bool outlineVisible() const { return m_settings.outlineVisible; }
-    void setOutlineVisible(bool on);
+    void setOutlineVisible(bool on) { regler(m_settings.outlineVisible, on); }
     QColor seriesColor() const { return m_settings.seriesColor; }
-    void setSeriesColor(const QColor &color);
+    void setSeriesColor(const QColor &color) { regler(m_settings.seriesColor, color); }
     bool showInLegend() const { return m_settings.showInLegend; }
-    void setShowInLegend(bool on);
+    void setShowInLegend(bool on) { regler(m_settings.showInLegend, on); }
     Qt::CursorShape cursor() const { return m_settings.cursor; }
-    void setCursor(Qt::CursorShape cursor);
+    void setCursor(Qt::CursorShape cursor) { regler(m_settings.cursor, cursor); }
 
     const TSeriesMarks &marks() const { return m_settings.marks; }
-    void setMarks(const TSeriesMarks &marks);
+    void setMarks(const TSeriesMarks &marks) { regler(m_settings.marks, marks); }
     bool marksVisible() const { return m_settings.marks.visible; }
-    void setMarksVisible(bool on);
+    void setMarksVisible(bool on) { regler(m_settings.marks.visible, on); }
     TMarksStyle marksStyle() const { return m_settings.marks.style; }
-    void setMarksStyle(TMarksStyle style);
+    void setMarksStyle(TMarksStyle style) { regler(m_settings.marks.style, style); }
     QString marksFormat() const { return m_settings.marks.format; }
-    void setMarksFormat(const QString &format);
+    void setMarksFormat(const QString &format) { regler(m_settings.marks.format, format); }
     QColor marksBackColor() const { return m_settings.marks.backColor; }
-    void setMarksBackColor(const QColor &color);
+    void setMarksBackColor(const QColor &color) { regler(m_settings.marks.backColor, color); }
     int marksArrowLength() const { return m_settings.marks.arrowLength; }
-    void setMarksArrowLength(int pixels);
+    void setMarksArrowLength(int pixels) { regler(m_settings.marks.arrowLength, qMax(0, pixels)); }
 
     // The chart that shows the series, if any.
-    TChart *chart() const { return m_chart; }
+    TChart *chart() const;
+
+signals:
+    void changed();
 
 protected:
     // Gives `copy` the settings and points of this series.
     void copyInto(TBarSeries &copy) const;
 
 private:
-    friend class TChart;
-    void changed();
+    template<typename T>
+    void regler(T &champ, const T &valeur)
+    {
+        if (champ == valeur)
+            return;
+        champ = valeur;
+        emit changed();
+    }
 
     TBarSeriesSettings m_settings;
     QVector<Point> m_points;
-    TChart *m_chart = nullptr;
 };

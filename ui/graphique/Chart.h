@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The chart panel: a plot of bar series in a 3-D box, with axes, title, foot,
-// legend and value marks, painted with QPainter. Every chart-level setting is
-// data (TChartSettings), so that one chart can take another's settings
-// (assignSettings) and its series can be cloned into it: that is how the
-// printed report copies the main window's chart. paintChart() draws the whole
-// chart into any rectangle of any paint device, so the screen and the paper
-// are drawn by the same code.
+// The chart panel: the widget that holds a chart's settings (TChartSettings)
+// and its bar series, has DessinGraphique paint them, and handles the wheel
+// and the presses. Every chart-level setting is data, so that one chart can
+// take another's settings (assignSettings) and its series can be cloned into
+// it: that is how the printed report copies the main window's chart.
 
 #include "BarSeries.h"
+#include "ChartAxis.h"
 #include "ChartSettings.h"
 
-#include <QPoint>
-#include <QRect>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -23,13 +21,6 @@
 class QPainter;
 class QMouseEvent;
 class QWheelEvent;
-class TChartLayout;
-
-struct TAxisRange
-{
-    double minimum = 0.0;
-    double maximum = 0.0;
-};
 
 class TChart : public QWidget
 {
@@ -41,49 +32,35 @@ public:
 
     // Chart-level settings, as a whole.
     const TChartSettings &settings() const { return m_settings; }
-    void setSettings(const TChartSettings &settings);
+    void setSettings(const TChartSettings &settings) { regler(m_settings, settings); }
     // Takes every chart-level setting of `source` (not its series).
-    void assignSettings(const TChart &source);
+    void assignSettings(const TChart &source) { setSettings(source.m_settings); }
 
     // The same settings one by one.
     QColor panelColor() const { return m_settings.panelColor; }
-    void setPanelColor(const QColor &color);
+    void setPanelColor(const QColor &color) { regler(m_settings.panelColor, color); }
     QColor backColor() const { return m_settings.backColor; }
-    void setBackColor(const QColor &color);
+    void setBackColor(const QColor &color) { regler(m_settings.backColor, color); }
     bool gradientVisible() const { return m_settings.gradient.visible; }
-    void setGradientVisible(bool on);
-    QImage backImage() const { return m_settings.backImage; }
-    void setBackImage(const QImage &image);
+    void setGradientVisible(bool on) { regler(m_settings.gradient.visible, on); }
     bool view3D() const { return m_settings.view3D; }
-    void setView3D(bool on);
+    void setView3D(bool on) { regler(m_settings.view3D, on); }
     int chart3DPercent() const { return m_settings.chart3DPercent; }
-    void setChart3DPercent(int percent);
+    void setChart3DPercent(int percent) { regler(m_settings.chart3DPercent, std::clamp(percent, 1, 100)); }
     bool view3DWalls() const { return m_settings.view3DWalls; }
-    void setView3DWalls(bool on);
+    void setView3DWalls(bool on) { regler(m_settings.view3DWalls, on); }
     QString titleText() const { return m_settings.title.text; }
-    void setTitleText(const QString &text);
+    void setTitleText(const QString &text) { regler(m_settings.title.text, text); }
     bool titleVisible() const { return m_settings.title.visible; }
-    void setTitleVisible(bool on);
-    QString footText() const { return m_settings.foot.text; }
-    void setFootText(const QString &text);
-    bool footVisible() const { return m_settings.foot.visible; }
-    void setFootVisible(bool on);
+    void setTitleVisible(bool on) { regler(m_settings.title.visible, on); }
     bool legendVisible() const { return m_settings.legend.visible; }
-    void setLegendVisible(bool on);
+    void setLegendVisible(bool on) { regler(m_settings.legend.visible, on); }
     const TChartAxis &axis(TAxisId id) const { return m_settings.axis(id); }
-    void setAxis(TAxisId id, const TChartAxis &axis);
+    void setAxis(TAxisId id, const TChartAxis &axis) { regler(m_settings.axis(id), axis); }
     QColor bottomAxisLabelColor() const { return m_settings.bottomAxis.labelsColor; }
-    void setBottomAxisLabelColor(const QColor &color);
+    void setBottomAxisLabelColor(const QColor &color) { regler(m_settings.bottomAxis.labelsColor, color); }
     bool clipPoints() const { return m_settings.clipPoints; }
-    void setClipPoints(bool on);
-    int maxPointsPerPage() const { return m_settings.maxPointsPerPage; }
-    void setMaxPointsPerPage(int count);
-    int page() const { return m_settings.page; }
-    void setPage(int page);
-    bool allowZoom() const { return m_settings.allowZoom; }
-    void setAllowZoom(bool on);
-    TPanningMode allowPanning() const { return m_settings.allowPanning; }
-    void setAllowPanning(TPanningMode mode);
+    void setClipPoints(bool on) { regler(m_settings.clipPoints, on); }
 
     // Series: the chart owns them and destroys them with itself.
     TBarSeries *addSeries(std::unique_ptr<TBarSeries> series);
@@ -91,20 +68,19 @@ public:
     int seriesCount() const { return static_cast<int>(m_series.size()); }
     TBarSeries *series(int i) const { return m_series.at(static_cast<size_t>(i)).get(); }
 
-    // The ranges the axes show now (the automatic ones unless zoomed,
-    // panned or scrolled), and the way back to the automatic ranges.
+    // The ranges the axes show now: the automatic ones unless the wheel
+    // scrolled them.
     TAxisRange verticalRange() const;
     TAxisRange horizontalRange() const;
-    void undoZoom();
 
-    // Draws the whole chart scaled into `target`, on any device: one
-    // chart pixel is a device pixel on screen and 1/96 inch on paper.
+    // Draws the whole chart scaled into `target`, on any device (see
+    // DessinGraphique::dessiner).
     void paintChart(QPainter &painter, const QRectF &target) const;
 
     // Hooks for the window. onMouseWheel returning true means the turn is
     // handled and the chart does nothing with it; otherwise each notch
     // scrolls the vertical axes by 3 % of their range. onMouseDown runs on
-    // every press, before any zoom or panning starts.
+    // every press; a press or a drag changes nothing on the chart.
     std::function<bool(QWheelEvent *)> onMouseWheel;
     std::function<void(QMouseEvent *)> onMouseDown;
 
@@ -119,22 +95,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    friend class TBarSeries;
-    void seriesChanged();
+    template<typename T>
+    void regler(T &champ, const T &valeur)
+    {
+        if (champ == valeur)
+            return;
+        champ = valeur;
+        update();
+    }
 
     std::vector<const TBarSeries *> seriesList() const;
-    TChartLayout layoutFor(const QSizeF &size) const;
-    void paintLogical(QPainter &painter, const QSizeF &size) const;
     void scrollVertical(double fraction);
-    void finishZoom(const QPoint &end);
-    void updateCursor(const QPoint &pos);
-
-    enum class Drag { None, Zoom, Pan };
 
     TChartSettings m_settings;
     std::vector<std::unique_ptr<TBarSeries>> m_series;
-    Drag m_drag = Drag::None;
-    QPoint m_dragStart;
-    QPoint m_dragNow;
     int m_wheelRemainder = 0;
 };

@@ -9,8 +9,14 @@
 
 // One axis of a chart and everything that shapes it: what is drawn (line,
 // grid, ticks, labels, title) and the range it covers. With `automatic` on,
-// the range follows the data; zooming, panning and wheel scrolling set
-// `minimum` and `maximum` and turn `automatic` off.
+// the range follows the data; wheel scrolling sets `minimum` and `maximum`
+// and turns `automatic` off.
+struct TAxisRange
+{
+    double minimum = 0.0;
+    double maximum = 0.0;
+};
+
 struct TChartAxis
 {
     bool visible = true;

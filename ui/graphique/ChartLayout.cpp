@@ -47,13 +47,8 @@ double niceStep(double raw)
 
 } // namespace
 
-TAxisRange TChartLayout::automaticHorizontal(const TChartSettings &settings,
-                                             const std::vector<const TBarSeries *> &series)
+TAxisRange TChartLayout::automaticHorizontal(const std::vector<const TBarSeries *> &series)
 {
-    if (settings.maxPointsPerPage > 0) {
-        const double first = double(std::max(1, settings.page) - 1) * settings.maxPointsPerPage;
-        return {first - 0.5, first + settings.maxPointsPerPage - 0.5};
-    }
     bool any = false;
     double lo = 0.0;
     double hi = 0.0;
@@ -71,10 +66,8 @@ TAxisRange TChartLayout::automaticHorizontal(const TChartSettings &settings,
     return {lo - 0.5, hi + 0.5};
 }
 
-TAxisRange TChartLayout::automaticVertical(const TChartSettings &settings,
-                                           const std::vector<const TBarSeries *> &series)
+TAxisRange TChartLayout::automaticVertical(const std::vector<const TBarSeries *> &series)
 {
-    TAxisRange page = automaticHorizontal(settings, series);
     bool any = false;
     double lo = 0.0;
     double hi = 0.0;
@@ -86,7 +79,7 @@ TAxisRange TChartLayout::automaticVertical(const TChartSettings &settings,
     for (const TBarSeries *s : series) {
         bool withPoints = false;
         for (const TBarSeries::Point &p : s->points()) {
-            if (!std::isfinite(p.y) || p.x < page.minimum || p.x > page.maximum)
+            if (!std::isfinite(p.y))
                 continue;
             take(p.y);
             withPoints = true;
@@ -124,11 +117,6 @@ TChartLayout::TChartLayout(const TChartSettings &settings, const std::vector<con
         m_title = QRectF(left, top, right - left, th);
         top += th + gap;
     }
-    if (shown(settings.foot)) {
-        const double fh = textHeight(settings.foot.font);
-        m_foot = QRectF(left, bottom - fh, right - left, fh);
-        bottom -= fh + gap;
-    }
 
     // Legend: the points of the one listed series, or the listed series.
     if (settings.legend.visible) {
@@ -139,10 +127,8 @@ TChartLayout::TChartLayout(const TChartSettings &settings, const std::vector<con
         }
         if (listed.size() == 1) {
             const TBarSeries *s = listed.front();
-            for (int i = 0; i < s->Count(); ++i) {
-                if (onPage(s->x(i)) || settings.maxPointsPerPage <= 0)
-                    m_legendItems.push_back({s->label(i).isEmpty() ? s->markText(i) : s->label(i), s->pointColor(i)});
-            }
+            for (int i = 0; i < s->Count(); ++i)
+                m_legendItems.push_back({s->label(i).isEmpty() ? s->markText(i) : s->label(i), s->pointColor(i)});
         } else {
             for (const TBarSeries *s : listed)
                 m_legendItems.push_back({s->title(), s->seriesColor()});
@@ -173,10 +159,10 @@ TChartLayout::TChartLayout(const TChartSettings &settings, const std::vector<con
         bottom -= room;
     }
 
-    m_x = bottomAxis.automatic ? automaticHorizontal(settings, m_series)
+    m_x = bottomAxis.automatic ? automaticHorizontal(m_series)
                                : TAxisRange{bottomAxis.minimum, bottomAxis.maximum};
     const TChartAxis &leftAxis = settings.leftAxis;
-    m_y = leftAxis.automatic ? automaticVertical(settings, m_series) : TAxisRange{leftAxis.minimum, leftAxis.maximum};
+    m_y = leftAxis.automatic ? automaticVertical(m_series) : TAxisRange{leftAxis.minimum, leftAxis.maximum};
     if (!(m_x.maximum > m_x.minimum))
         m_x.maximum = m_x.minimum + 1.0;
     if (!(m_y.maximum > m_y.minimum))
@@ -209,7 +195,10 @@ TChartLayout::TChartLayout(const TChartSettings &settings, const std::vector<con
     m_front = QRectF(left, top + m_depth, std::max(1.0, right - left - m_depth), std::max(1.0, bottom - top - m_depth));
 
     // Room for the marks above the highest bar and below the lowest, so
-    // that the automatic scale keeps them inside the box.
+    // that the automatic scale keeps them inside the box. A mark below its
+    // bar also keeps clear of the bottom axis line, which lies on the
+    // bottom of the box.
+    const double axisClearance = m_bottomAxis && bottomAxis.axisLine ? std::ceil(bottomAxis.axisLineWidth / 2.0) + gap : 0.0;
     double above = 0.0;
     double below = 0.0;
     for (const TBarSeries *s : m_series) {
@@ -218,12 +207,10 @@ TChartLayout::TChartLayout(const TChartSettings &settings, const std::vector<con
         const double need = std::max(0.0, s->marksArrowLength() + markHeight(s->marks()) + 1.0 - m_depth / 2.0);
         const double base = s->useOrigin() ? s->origin() : m_y.minimum;
         for (const TBarSeries::Point &p : s->points()) {
-            if (!onPage(p.x))
-                continue;
             if (p.y >= base)
                 above = std::max(above, need);
             else
-                below = std::max(below, need);
+                below = std::max(below, need + axisClearance);
         }
     }
     const double free = m_front.height() - 1.0;
@@ -251,14 +238,6 @@ void TChartLayout::placeLeftAxisValues()
     const double first = std::ceil(m_y.minimum / step - 1e-9) * step;
     for (double v = first; v <= m_y.maximum + step * 1e-9 && m_leftValues.size() < 1000; v += step)
         m_leftValues.push_back(std::abs(v) < step * 1e-9 ? 0.0 : v);
-}
-
-bool TChartLayout::onPage(double x) const
-{
-    if (m_settings.maxPointsPerPage <= 0)
-        return true;
-    const TAxisRange page = automaticHorizontal(m_settings, m_series);
-    return x >= page.minimum && x <= page.maximum;
 }
 
 double TChartLayout::unitX() const
@@ -335,8 +314,6 @@ bool TChartLayout::barAt(const QPointF &pos, size_t &series, int &point) const
 {
     for (size_t k = m_series.size(); k-- > 0;) {
         for (int i = m_series[k]->Count(); i-- > 0;) {
-            if (!onPage(m_series[k]->x(i)))
-                continue;
             QRectF r = barFront(k, i);
             // The bar with its top and side faces.
             r.setTop(r.top() - m_depth);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "BarSeries.h"
-#include "Chart.h"
+#include "ChartAxis.h"
 #include "ChartSettings.h"
 
 #include <QColor>
@@ -14,7 +14,7 @@
 #include <vector>
 
 // Where everything of one drawing of a chart goes, in chart pixels, for a
-// chart of a given size: the drawing and the mouse handling share it.
+// chart of a given size: the painter and the widget's mouse handling share it.
 class TChartLayout
 {
 public:
@@ -34,16 +34,14 @@ public:
 
     TChartLayout(const TChartSettings &settings, const std::vector<const TBarSeries *> &series, const QSizeF &size);
 
-    // The ranges the axes cover when they are automatic: the visible points
-    // with half a bar's room on each side, and the values with the bars'
+    // The ranges the axes cover when they are automatic: the points with
+    // half a bar's room on each side, and the values with the bars'
     // origin.
-    static TAxisRange automaticHorizontal(const TChartSettings &settings,
-                                          const std::vector<const TBarSeries *> &series);
-    static TAxisRange automaticVertical(const TChartSettings &settings, const std::vector<const TBarSeries *> &series);
+    static TAxisRange automaticHorizontal(const std::vector<const TBarSeries *> &series);
+    static TAxisRange automaticVertical(const std::vector<const TBarSeries *> &series);
 
     const QRectF &bounds() const { return m_bounds; }
     const QRectF &titleRect() const { return m_title; }
-    const QRectF &footRect() const { return m_foot; }
     const QRectF &legendRect() const { return m_legend; }
     const std::vector<LegendItem> &legendItems() const { return m_legendItems; }
     double legendItemHeight() const { return m_legendItemHeight; }
@@ -72,8 +70,6 @@ public:
     const std::vector<double> &leftAxisValues() const { return m_leftValues; }
     double bottomLabelsTop() const { return m_bottomLabelsTop; }
 
-    // Whether a point lies on the page shown.
-    bool onPage(double x) const;
     // The front face of a bar; empty height for a zero bar.
     QRectF barFront(size_t series, int point) const;
     Mark mark(size_t series, int point) const;
@@ -89,7 +85,6 @@ private:
     std::vector<const TBarSeries *> m_series;
     QRectF m_bounds;
     QRectF m_title;
-    QRectF m_foot;
     QRectF m_legend;
     std::vector<LegendItem> m_legendItems;
     double m_legendItemHeight = 0.0;

@@ -6,12 +6,9 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QString>
 
 enum class TAxisId { Left, Right, Top, Bottom, Depth };
-
-enum class TPanningMode { None, Horizontal, Vertical, Both };
 
 struct TChartGradient
 {
@@ -39,7 +36,7 @@ struct TChartWall
     }
 };
 
-// The title above the plot, or the foot below it. An empty text takes no room.
+// The title above the plot. An empty text takes no room.
 struct TChartTitle
 {
     bool visible = true;
@@ -73,13 +70,12 @@ struct TChartLegend
 // Every chart-level setting, as plain data: what TChart::assignSettings copies
 // from one chart to another. The defaults are those of a fresh chart: 3-D view
 // with a 15 % depth, walls, legend, visible left and bottom axes on an
-// automatic scale, zoom and panning allowed.
+// automatic scale.
 struct TChartSettings
 {
     QColor panelColor = QColor(240, 240, 240);
     QColor backColor; // invalid: no colour of its own, the panel shows through
     TChartGradient gradient;
-    QImage backImage; // null: no background picture
 
     bool view3D = true;
     int chart3DPercent = 15;
@@ -89,7 +85,6 @@ struct TChartSettings
     TChartWall bottomWall{true, Qt::white, Qt::black};
 
     TChartTitle title;
-    TChartTitle foot{true, QString(), Polices::arial(11), Qt::red};
     TChartLegend legend;
 
     TChartAxis leftAxis;
@@ -99,11 +94,6 @@ struct TChartSettings
     TChartAxis depthAxis = hiddenAxis();
 
     bool clipPoints = true;
-    int maxPointsPerPage = 0; // 0: all points on one page
-    int page = 1;
-
-    bool allowZoom = true;
-    TPanningMode allowPanning = TPanningMode::Both;
 
     TChartAxis &axis(TAxisId id)
     {
@@ -126,13 +116,11 @@ struct TChartSettings
     bool operator==(const TChartSettings &o) const
     {
         return panelColor == o.panelColor && backColor == o.backColor && gradient == o.gradient &&
-               backImage == o.backImage && view3D == o.view3D && chart3DPercent == o.chart3DPercent &&
+               view3D == o.view3D && chart3DPercent == o.chart3DPercent &&
                view3DWalls == o.view3DWalls && backWall == o.backWall && leftWall == o.leftWall &&
-               bottomWall == o.bottomWall && title == o.title && foot == o.foot && legend == o.legend &&
+               bottomWall == o.bottomWall && title == o.title && legend == o.legend &&
                leftAxis == o.leftAxis && rightAxis == o.rightAxis && topAxis == o.topAxis &&
-               bottomAxis == o.bottomAxis && depthAxis == o.depthAxis && clipPoints == o.clipPoints &&
-               maxPointsPerPage == o.maxPointsPerPage && page == o.page && allowZoom == o.allowZoom &&
-               allowPanning == o.allowPanning;
+               bottomAxis == o.bottomAxis && depthAxis == o.depthAxis && clipPoints == o.clipPoints;
     }
     bool operator!=(const TChartSettings &o) const { return !(*this == o); }
 

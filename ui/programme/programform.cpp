@@ -323,8 +323,6 @@ void Tprogramform::creerGraphique()
             axe.grid = false;
         Chart1->setAxis(id, axe);
     }
-    Chart1->setAllowZoom(false);
-    Chart1->setAllowPanning(TPanningMode::None);
     Chart1->setClipPoints(false);
     Chart1->onMouseWheel = [this](QWheelEvent *event) { return Chart1MouseWheel(event); };
     Chart1->onMouseDown = [this](QMouseEvent *event) { Chart1MouseDown(event); };
