@@ -5,6 +5,7 @@
 
 #include "ChartLayout.h"
 #include "ChartTemoin.h"
+#include "DessinGraphique.h"
 
 #include "Polices.h"
 
@@ -315,6 +316,76 @@ TEST_F(ChartDessin, BarreNegativeSousLaLigneDuZero)
     const double cinquante = double(zero - positive.debut + 1) - profondeur;
     EXPECT_NEAR(double(barre.fin - zero), cinquante * 20.0 / 50.0, 2.0);
 }
+
+// A negative bar's mark hangs below the bar's end on its 20 px line and
+// stays clear of the bottom axis line, whatever the other bars. Drawn by the
+// painter alone, from the settings and a series that no chart holds.
+struct CasNegatif
+{
+    const char *nom;
+    std::vector<double> valeurs;
+};
+
+void PrintTo(const CasNegatif &c, std::ostream *os)
+{
+    *os << c.nom;
+}
+
+class MarqueNegative : public ChartDessin, public ::testing::WithParamInterface<CasNegatif>
+{};
+
+TEST_P(MarqueNegative, SousLaBarreEtLoinDeLAxe)
+{
+    temoin::remplir(temoin::serie(chart), GetParam().valeurs);
+    const std::unique_ptr<TBarSeries> serie = temoin::serie(chart).clone();
+    QImage image(409, 313, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QPainter p(&image);
+    DessinGraphique::dessiner(p, QRectF(image.rect()), chart.settings(), {serie.get()});
+    p.end();
+    const TChartLayout l = layout();
+    const double axe = l.front().bottom(); // the bottom axis line, 2 px wide, ends on this row
+    for (int i = 0; i < serie->Count(); ++i) {
+        if (serie->y(i) >= 0.0)
+            continue;
+        SCOPED_TRACE(i);
+        const TChartLayout::Mark m = l.mark(0, i);
+        const QRectF barre = l.barFront(0, i);
+        EXPECT_TRUE(m.text.startsWith(QLatin1Char('-')));
+        // The line leaves the bar's lower end, between its front and back edges.
+        EXPECT_LE(m.arrowFrom.y(), barre.bottom());
+        EXPECT_GE(m.arrowFrom.y(), barre.bottom() - l.depthOffset().x());
+        EXPECT_EQ(m.arrowTo.y() - m.arrowFrom.y(), 20.0);
+        EXPECT_EQ(m.box.top(), m.arrowTo.y());
+        EXPECT_LT(m.box.bottom(), axe - 3.0);
+
+        // On the pixels, beside the line: the mark's background, then the
+        // panel, then the axis line, whole.
+        const int x = colonneDeMarque(i);
+        int fond = -1;
+        for (int y = int(m.box.top()); y < int(axe); ++y) {
+            if (ecart(image.pixelColor(x, y), temoin::fondMarques) <= 6)
+                fond = y;
+        }
+        ASSERT_GE(fond, 0) << "no mark below the bar";
+        bool panneauEntre = false;
+        for (int y = fond + 1; y < int(axe) - 1; ++y)
+            panneauEntre = panneauEntre || ecart(image.pixelColor(x, y), temoin::olive) <= 24;
+        EXPECT_TRUE(panneauEntre) << "the mark touches the axis line";
+        EXPECT_LE(ecart(image.pixelColor(x, int(axe) - 1), Qt::black), 24);
+    }
+}
+
+const CasNegatif negatifs[] = {
+    {"MoinsSeptParmiDesCentaines", {115.8717, 110.892857142857, 134.510563061613, -7.0, 122.881571940242}},
+    {"MoinsVingt", {50, 30, 40, -20, 45}},
+    {"GrandeNegative", {1234.5, 110.89, 40.0, -150.25, 99.999}},
+    {"ToutesNegatives", {-5, -10, -3, -8, -1}},
+    {"PresqueZero", {61.2, 55.0, 48.7, -0.01, 50.3}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Negatifs, MarqueNegative, ::testing::ValuesIn(negatifs),
+                         [](const ::testing::TestParamInfo<CasNegatif> &info) { return std::string(info.param.nom); });
 
 // Where the label text lies in the band below the axis: the leftmost and
 // rightmost columns within [gauche, droite] holding a pixel near `encre`.

@@ -159,8 +159,7 @@ TChartLayout::TChartLayout(const TChartSettings &settings, const std::vector<con
         bottom -= room;
     }
 
-    m_x = bottomAxis.automatic ? automaticHorizontal(m_series)
-                               : TAxisRange{bottomAxis.minimum, bottomAxis.maximum};
+    m_x = bottomAxis.automatic ? automaticHorizontal(m_series) : TAxisRange{bottomAxis.minimum, bottomAxis.maximum};
     const TChartAxis &leftAxis = settings.leftAxis;
     m_y = leftAxis.automatic ? automaticVertical(m_series) : TAxisRange{leftAxis.minimum, leftAxis.maximum};
     if (!(m_x.maximum > m_x.minimum))
@@ -198,7 +197,8 @@ TChartLayout::TChartLayout(const TChartSettings &settings, const std::vector<con
     // that the automatic scale keeps them inside the box. A mark below its
     // bar also keeps clear of the bottom axis line, which lies on the
     // bottom of the box.
-    const double axisClearance = m_bottomAxis && bottomAxis.axisLine ? std::ceil(bottomAxis.axisLineWidth / 2.0) + gap : 0.0;
+    const double axisClearance =
+        m_bottomAxis && bottomAxis.axisLine ? std::ceil(bottomAxis.axisLineWidth / 2.0) + gap : 0.0;
     double above = 0.0;
     double below = 0.0;
     for (const TBarSeries *s : m_series) {

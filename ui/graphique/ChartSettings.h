@@ -115,10 +115,9 @@ struct TChartSettings
 
     bool operator==(const TChartSettings &o) const
     {
-        return panelColor == o.panelColor && backColor == o.backColor && gradient == o.gradient &&
-               view3D == o.view3D && chart3DPercent == o.chart3DPercent &&
-               view3DWalls == o.view3DWalls && backWall == o.backWall && leftWall == o.leftWall &&
-               bottomWall == o.bottomWall && title == o.title && legend == o.legend &&
+        return panelColor == o.panelColor && backColor == o.backColor && gradient == o.gradient && view3D == o.view3D &&
+               chart3DPercent == o.chart3DPercent && view3DWalls == o.view3DWalls && backWall == o.backWall &&
+               leftWall == o.leftWall && bottomWall == o.bottomWall && title == o.title && legend == o.legend &&
                leftAxis == o.leftAxis && rightAxis == o.rightAxis && topAxis == o.topAxis &&
                bottomAxis == o.bottomAxis && depthAxis == o.depthAxis && clipPoints == o.clipPoints;
     }
