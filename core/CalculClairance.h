@@ -6,6 +6,7 @@
 
 #include "FichePatient.h"
 
+#include <iterator>
 #include <string>
 
 // The five estimates in ml/min, always in this order.
@@ -17,6 +18,22 @@ struct TClairances
     double Jelliffe = 0.0;
     double Levey = 0.0;
 };
+
+// Each estimator, in the order of TClairances: where its estimate is kept and
+// the label of its bar. The formulas themselves are written out per sex in
+// CalculClairance.cpp, each in its own strict order of evaluation.
+struct TEstimateur
+{
+    double TClairances::*Resultat;
+    const char *Libelle;
+};
+
+inline constexpr TEstimateur Estimateurs[] = {
+    {&TClairances::Bjornsson, "BJORNSSON"}, {&TClairances::Cockcroft, "COCKCROFT"}, {&TClairances::Gates, "GATES"},
+    {&TClairances::Jelliffe, "JELLIFFE"},   {&TClairances::Levey, "LEVEY MDRD"},
+};
+inline constexpr int NombreEstimateurs = static_cast<int>(std::size(Estimateurs));
+static_assert(NombreEstimateurs * sizeof(double) == sizeof(TClairances), "every estimate has its row in Estimateurs");
 
 enum TGenreIssue { icIgnore, icFait, icEchec };
 
