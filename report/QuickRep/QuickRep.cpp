@@ -25,12 +25,14 @@ TQRBand *TQuickRep::creerDetail(const QString &nom, const QSizeF &tailleMm)
 
 QString TQuickRep::messageAucuneImprimante()
 {
-    return QStringLiteral("Aucune imprimante n'est installée : la fiche n'a pas été imprimée");
+    return QStringLiteral("Aucune imprimante n'est installée : la fiche n'a pas été imprimée. "
+                          "Ctrl+Maj+S enregistre la fiche en PDF");
 }
 
 QString TQuickRep::messageAucuneImprimanteParDefaut()
 {
-    return QStringLiteral("Aucune imprimante par défaut n'est définie : la fiche n'a pas été imprimée");
+    return QStringLiteral("Aucune imprimante par défaut n'est définie : la fiche n'a pas été imprimée. "
+                          "Ctrl+Maj+S enregistre la fiche en PDF");
 }
 
 QString TQuickRep::messageImprimanteArretee(const QString &imprimante)

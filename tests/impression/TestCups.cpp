@@ -185,7 +185,8 @@ TEST_F(SansImprimante, LaBoiteDErreurLeDitEtRienDAutreNeSePasse)
 {
     rapport->Print();
     EXPECT_EQ(boites.erreurs,
-              QStringList{QStringLiteral("Aucune imprimante n'est installée : la fiche n'a pas été imprimée")});
+              QStringList{QStringLiteral("Aucune imprimante n'est installée : la fiche n'a pas été imprimée. "
+                                         "Ctrl+Maj+S enregistre la fiche en PDF")});
     EXPECT_EQ(appelsDuCrochet, 0);
     EXPECT_EQ(chart1->panelColor(), QColor(77, 77, 57));
     EXPECT_EQ(rapport->QRLabel2->text(), QStringLiteral("DUPONT"));
@@ -204,8 +205,9 @@ TEST_F(SansImprimanteParDefaut, LaBoiteDErreurLeDitEtAucunTravailNePart)
 {
     const QList<int> avant = m_file->tousLesTravaux();
     rapport->Print();
-    EXPECT_EQ(boites.erreurs, QStringList{QStringLiteral(
-                                  "Aucune imprimante par défaut n'est définie : la fiche n'a pas été imprimée")});
+    EXPECT_EQ(boites.erreurs,
+              QStringList{QStringLiteral("Aucune imprimante par défaut n'est définie : la fiche n'a pas été imprimée. "
+                                         "Ctrl+Maj+S enregistre la fiche en PDF")});
     EXPECT_EQ(appelsDuCrochet, 0);
     EXPECT_EQ(m_file->tousLesTravaux(), avant);
 }

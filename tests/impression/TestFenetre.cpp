@@ -125,7 +125,8 @@ TEST_F(Fenetre, OuiCopieLesTreizeTextesTelsQuAffichesPuisLanceLImpression)
     // No printer on this server: the error box says so, nothing else happens,
     // and the window keeps its entries and results.
     EXPECT_EQ(boites.erreurs,
-              QStringList{QStringLiteral("Aucune imprimante n'est installée : la fiche n'a pas été imprimée")});
+              QStringList{QStringLiteral("Aucune imprimante n'est installée : la fiche n'a pas été imprimée. "
+                                         "Ctrl+Maj+S enregistre la fiche en PDF")});
     EXPECT_EQ(appelsDuCrochet, 0);
     EXPECT_EQ(fenetre->EditNOM->texte(), QStringLiteral("DUPONT"));
     EXPECT_EQ(fenetre->Chart1->panelColor(), panneauEcran);

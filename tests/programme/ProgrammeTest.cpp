@@ -598,14 +598,15 @@ TEST_P(RaccourciDeCommande, AfficheSesTouchesDansLaBulleDeLIcone)
     EXPECT_TRUE(bulleTrouvee) << r.bulle;
 }
 
-INSTANTIATE_TEST_SUITE_P(Commandes, RaccourciDeCommande,
-                         ::testing::Values(Raccourci{"Nouveau", "Ctrl+N", "Nouveau (Ctrl+N)"},
-                                           Raccourci{"Calculer", "F9", "Calculer (F9)"},
-                                           Raccourci{"Imprimer", "Ctrl+P", "Imprimer (Ctrl+P)"},
-                                           Raccourci{"Formules", "F1", "Formules (F1)"},
-                                           Raccourci{"APropos", "Shift+F1", "A propos (Shift+F1)"},
-                                           Raccourci{"Quitter", "Ctrl+Q", "Quitter (Ctrl+Q)"}),
-                         [](const ::testing::TestParamInfo<Raccourci> &info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(
+    Commandes, RaccourciDeCommande,
+    ::testing::Values(
+        Raccourci{"Nouveau", "Ctrl+N", "Nouveau (Ctrl+N)"}, Raccourci{"Calculer", "F9", "Calculer (F9)"},
+        Raccourci{"Imprimer", "Ctrl+P",
+                  "Imprimer (Ctrl+P)\nCopier les résultats (Ctrl+Shift+C)\nEnregistrer la fiche en PDF (Ctrl+Shift+S)"},
+        Raccourci{"Formules", "F1", "Formules (F1)"}, Raccourci{"APropos", "Shift+F1", "A propos (Shift+F1)"},
+        Raccourci{"Quitter", "Ctrl+Q", "Quitter (Ctrl+Q)"}),
+    [](const ::testing::TestParamInfo<Raccourci> &info) { return std::string(info.param.nom); });
 
 TEST_F(FenetrePrincipale, CtrlNFaitNouveauEtF9Calcule)
 {

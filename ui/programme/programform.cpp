@@ -6,6 +6,7 @@
 #include "Boites.h"
 #include "Centrage.h"
 #include "Chart.h"
+#include "DossierPatient.h"
 #include "FlatComboBox.h"
 #include "FlatEdit.h"
 #include "FlatMaskEdit.h"
@@ -188,6 +189,7 @@ Tprogramform::Tprogramform(TBoites &boites, const THorloge &horloge, QWidget *pa
     creerPied();
     ordonnerTabulation();
     nommerPourAccessibilite();
+    Dossier = new TDossierPatient(*this, m_boites, m_horloge);
 
     FormCreate();
 }
@@ -483,11 +485,13 @@ void Tprogramform::calculer()
 
     const QLocale locale = QLocale::system();
     const QDate jour = m_horloge.aujourdhui();
+    const TDateCivile date{jour.year(), jour.month(), jour.day()};
+    const TReglagesDate reglages = ReglagesLocaux::reglagesDate(locale);
     const std::string separateur = ReglagesLocaux::separateurDecimal(locale);
-    const TIssueCalcul issue = m_calcul.Calculer(fiche, TDateCivile{jour.year(), jour.month(), jour.day()},
-                                                 ReglagesLocaux::reglagesDate(locale), separateur);
+    const TIssueCalcul issue = m_calcul.Calculer(fiche, date, reglages, separateur);
     switch (issue.Genre) {
     case icIgnore:
+        Dossier->ageRetenu(std::nullopt);
         return;
     case icEchec:
         m_boites.erreur(QString::fromStdString(issue.Message));
@@ -495,6 +499,7 @@ void Tprogramform::calculer()
     case icFait:
         break;
     }
+    Dossier->ageRetenu(CalculerAge(fiche.TexteNaissance, date, reglages).Age);
 
     const TClairances &r = m_calcul.Resultats();
     auto texte = [&separateur](double valeur) { return QString::fromStdString(TexteClairance(valeur, separateur)); };
@@ -545,19 +550,20 @@ void Tprogramform::Image11Click()
             return;
         if (!m_boites.confirmer(questionImprimer()))
             return;
-        const std::pair<QWidget *, TQRLabel *> copies[] = {
-            {EditNOM, m_rapport->QRLabel2},       {EditPRENOM, m_rapport->QRLabel3},
-            {EditNAISSANCE, m_rapport->QRLabel4}, {EditEXAMEN, m_rapport->QRLabel5},
-            {COMBOSEX, m_rapport->QRLabel40},     {COMBOSKIN, m_rapport->QRLabel41},
-            {EDITPOIDS, m_rapport->QRLabel42},    {EDITCREAT, m_rapport->QRLabel43},
-            {EDITBJORNSSON, m_rapport->QRLabel8}, {EDITCOCKCROFT, m_rapport->QRLabel10},
-            {EDITGATES, m_rapport->QRLabel12},    {EDITJELLIFFE, m_rapport->QRLabel18},
-            {EDITLEVEY, m_rapport->QRLabel6},
-        };
-        for (const auto &[champ, element] : copies)
-            element->setText(texteAffiche(champ));
+        TDossierPatient::remplirRapport(*m_rapport, textesFiche());
         m_rapport->Print();
     });
+}
+
+QStringList Tprogramform::textesFiche() const
+{
+    const QWidget *const champs[] = {EditNOM,   EditPRENOM,   EditNAISSANCE, EditEXAMEN,    COMBOSEX,
+                                     COMBOSKIN, EDITPOIDS,    EDITCREAT,     EDITBJORNSSON, EDITCOCKCROFT,
+                                     EDITGATES, EDITJELLIFFE, EDITLEVEY};
+    QStringList textes;
+    for (const QWidget *champ : champs)
+        textes << texteAffiche(champ);
+    return textes;
 }
 
 void Tprogramform::Image2Click()

@@ -29,6 +29,7 @@ class TAsUrlLabel;
 class TBarSeries;
 class TBoites;
 class TChart;
+class TDossierPatient;
 class TFlatComboBox;
 class TFlatEdit;
 class TFlatMaskEdit;
@@ -56,6 +57,12 @@ public:
     static QString questionImprimer();
 
     const TCalculClairance &calcul() const { return m_calcul; }
+    TQuickReportImage *rapport() const { return m_rapport; }
+
+    // The thirteen texts the printed sheet takes, as the fields show them, in
+    // the sheet's order: name, first name, the two dates, sex, skin colour,
+    // weight, creatinine, then the five results from Bjornsson to Levey.
+    QStringList textesFiche() const;
 
     // Header band and pictures.
     TGradPan *GradPan1 = nullptr;
@@ -134,6 +141,10 @@ public:
     QShortcut *RaccourciFormules = nullptr;
     QShortcut *RaccourciAPropos = nullptr;
     QShortcut *RaccourciQuitter = nullptr;
+
+    // Copy of the results, the sheet as PDF and the tooltips that say what
+    // the numbers rest on (owned by the window).
+    TDossierPatient *Dossier = nullptr;
 
 public slots:
     void FormCreate();

@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DossierPatient.h"
+
+#include "Boites.h"
+#include "DialogueFichierEcran.h"
+#include "FichePatient.h"
+#include "FlatEdit.h"
+#include "FlatMaskEdit.h"
+#include "FlatSpinEditInteger.h"
+#include "Horloge.h"
+#include "Identite.h"
+#include "ImagePeinte.h"
+#include "QRLabel.h"
+#include "QuickReportImage.h"
+#include "programform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QKeySequence>
+#include <QLocale>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <utility>
+
+namespace {
+
+// The sheet's rows as it prints them: caption and unit of each value item.
+struct TRangee
+{
+    const char *legende; // UTF-8
+    const char *unite;
+};
+
+const TRangee rangees[] = {
+    {"Nom", ""},
+    {"Prénom", ""},
+    {"Date de naissance", ""},
+    {"Date de l' examen", ""},
+    {"Sexe du sujet", ""},
+    {"Couleur de la peau", ""},
+    {"Poids corporel", "kg"},
+    {"Créatinine sérique", "mg/l"},
+    {"Formule de BJORNSSON", "ml/min"},
+    {"Formule de COCKCROFT et GAULT", "ml/min"},
+    {"Formule de GATES", "ml/min"},
+    {"Formule de JELLIFFE 2", "ml/min"},
+    {"Formule de LEVEY MDRD 2", "ml/min"},
+};
+
+// 1 mg/l of creatinine (113,12 g/mol) is 8,84 µmol/l.
+constexpr int centiemesMicromolesParMg = 884;
+
+// A name's part of a file name: no path separator, no control character, no
+// run of blanks, and short enough for any file system.
+QString pourNomDeFichier(const QString &texte)
+{
+    QString propre;
+    for (const QChar c : texte) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            propre += QLatin1Char('-');
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            propre += QLatin1Char(' ');
+        else
+            propre += c;
+    }
+    propre = propre.simplified();
+    while (propre.startsWith(QLatin1Char('.')))
+        propre.remove(0, 1);
+    constexpr qsizetype octetsAuPlus = 80;
+    while (propre.toUtf8().size() > octetsAuPlus)
+        propre.chop(1);
+    return propre.trimmed();
+}
+
+} // namespace
+
+TDossierPatient::TDossierPatient(Tprogramform &fenetre, TBoites &boites, const THorloge &horloge)
+    : QObject(&fenetre)
+    , m_fenetre(fenetre)
+    , m_boites(boites)
+    , m_horloge(horloge)
+    , m_descriptionNaissance(fenetre.EditNAISSANCE->accessibleDescription())
+{
+    setObjectName(QStringLiteral("DossierPatient"));
+    const std::pair<QShortcut * TDossierPatient::*, const char *> raccourcis[] = {
+        {&TDossierPatient::RaccourciCopier, "Ctrl+Shift+C"},
+        {&TDossierPatient::RaccourciEnregistrer, "Ctrl+Shift+S"},
+    };
+    for (const auto &[membre, touches] : raccourcis) {
+        auto *raccourci = new QShortcut(QKeySequence(QLatin1String(touches)), &fenetre);
+        raccourci->setContext(Qt::WindowShortcut);
+        this->*membre = raccourci;
+    }
+    connect(RaccourciCopier, &QShortcut::activated, this, &TDossierPatient::copier);
+    connect(RaccourciEnregistrer, &QShortcut::activated, this, &TDossierPatient::enregistrer);
+
+    // The two commands are told where "Imprimer" tells its own.
+    auto touches = [](const QShortcut *s) { return s->key().toString(QKeySequence::NativeText); };
+    fenetre.Image11->setToolTip(fenetre.Image11->toolTip() +
+                                QStringLiteral("\nCopier les résultats (%1)\nEnregistrer la fiche en PDF (%2)")
+                                    .arg(touches(RaccourciCopier), touches(RaccourciEnregistrer)));
+
+    TFlatSpinEditInteger *creat = fenetre.EDITCREAT;
+    auto dire = [creat] { creat->setToolTip(bulleCreatinine(creat->valeur(), QLocale::system())); };
+    dire();
+    connect(creat, &QLineEdit::textChanged, this, dire);
+    connect(fenetre.EditNAISSANCE, &QLineEdit::textChanged, this, [this] {
+        if (m_fenetre.EditNAISSANCE->texte() == QString::fromStdString(TexteNaissanceVide))
+            ageRetenu(std::nullopt);
+    });
+}
+
+TDossierPatient::~TDossierPatient() = default;
+
+QVector<TLigneFiche> TDossierPatient::lignes(const QStringList &textes)
+{
+    QVector<TLigneFiche> resultat;
+    for (qsizetype i = 0; i < qsizetype(std::size(rangees)); ++i) {
+        const TRangee &r = rangees[i];
+        resultat.push_back({QString::fromUtf8(r.legende), textes.value(i), QString::fromUtf8(r.unite)});
+    }
+    return resultat;
+}
+
+QString TDossierPatient::texte(const QVector<TLigneFiche> &lignes)
+{
+    QStringList sortie;
+    for (const TLigneFiche &l : lignes) {
+        // An empty value reads empty, as on the sheet, and takes no unit.
+        QString ligne = l.legende + QStringLiteral(" :");
+        if (!l.valeur.isEmpty())
+            ligne += QLatin1Char(' ') + l.valeur;
+        if (!l.valeur.isEmpty() && !l.unite.isEmpty())
+            ligne += QLatin1Char(' ') + l.unite;
+        sortie << ligne;
+    }
+    sortie << Identite::TitreApplication.trimmed();
+    return sortie.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString TDossierPatient::html(const QVector<TLigneFiche> &lignes)
+{
+    QString sortie = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n");
+    for (const TLigneFiche &l : lignes) {
+        const QString unite = l.valeur.isEmpty() ? QString() : l.unite;
+        sortie += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td><td>%3</td></tr>\n")
+                      .arg(l.legende.toHtmlEscaped(), l.valeur.toHtmlEscaped(), unite.toHtmlEscaped());
+    }
+    sortie += QStringLiteral("</table>\n<p>%1</p></body></html>\n").arg(Identite::TitreApplication.trimmed());
+    return sortie;
+}
+
+void TDossierPatient::remplirRapport(TQuickReportImage &r, const QStringList &textes)
+{
+    TQRLabel *const valeurs[] = {r.QRLabel2,  r.QRLabel3,  r.QRLabel4,  r.QRLabel5, r.QRLabel40,
+                                 r.QRLabel41, r.QRLabel42, r.QRLabel43, r.QRLabel8, r.QRLabel10,
+                                 r.QRLabel12, r.QRLabel18, r.QRLabel6};
+    for (qsizetype i = 0; i < qsizetype(std::size(valeurs)); ++i)
+        valeurs[i]->setText(textes.value(i));
+}
+
+QString TDossierPatient::nomPropose(const QString &nom, const QString &prenom, const QDate &examen)
+{
+    QStringList parties{QStringLiteral("KALDIRON")};
+    for (const QString &partie : {pourNomDeFichier(nom), pourNomDeFichier(prenom)}) {
+        if (!partie.isEmpty())
+            parties << partie;
+    }
+    parties << examen.toString(Qt::ISODate);
+    return parties.join(QLatin1Char(' ')) + QStringLiteral(".pdf");
+}
+
+QString TDossierPatient::messageNonEnregistree(const QString &chemin, const QString &raison)
+{
+    return QStringLiteral("Le fichier « %1 » n'a pas pu être écrit (%2) : la fiche n'a pas été enregistrée")
+        .arg(QDir::toNativeSeparators(chemin), raison);
+}
+
+bool TDossierPatient::enregistrerPdf(TQuickRep &rapport, const QString &chemin, TBoites &boites)
+{
+    // The temporary file in the destination's folder is made first, so that a
+    // folder that cannot be written is told before anything is drawn.
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly)) {
+        boites.erreur(messageNonEnregistree(chemin, fichier.errorString()));
+        return false;
+    }
+    // The page comes from the report's own PDF run, the one its printing
+    // shares; a failure there has shown its own box.
+    QTemporaryDir rendu;
+    if (!rendu.isValid()) {
+        boites.erreur(messageNonEnregistree(chemin, rendu.errorString()));
+        return false;
+    }
+    const QString page = rendu.filePath(QStringLiteral("fiche.pdf"));
+    if (!rapport.imprimerPdf(page))
+        return false;
+    QFile lu(page);
+    if (!lu.open(QIODevice::ReadOnly)) {
+        boites.erreur(messageNonEnregistree(chemin, lu.errorString()));
+        return false;
+    }
+    const QByteArray contenu = lu.readAll();
+    if (fichier.write(contenu) != contenu.size() || !fichier.commit()) {
+        boites.erreur(messageNonEnregistree(chemin, fichier.errorString()));
+        return false;
+    }
+    return true;
+}
+
+QString TDossierPatient::bulleAge(std::optional<int> age)
+{
+    if (!age)
+        return QString();
+    return QStringLiteral("Âge retenu : %1 an%2 (année de l'examen moins année de naissance)")
+        .arg(*age)
+        .arg(*age > 1 || *age < -1 ? QStringLiteral("s") : QString());
+}
+
+QString TDossierPatient::bulleCreatinine(int mgParLitre, const QLocale &locale)
+{
+    QLocale sansGroupes = locale;
+    sansGroupes.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    // In tenths, rounded from the exact hundredths.
+    const long long dixiemes = (static_cast<long long>(mgParLitre) * centiemesMicromolesParMg + 5) / 10;
+    return QStringLiteral("%1 mg/l = %2 µmol/l")
+        .arg(sansGroupes.toString(mgParLitre), sansGroupes.toString(dixiemes / 10.0, 'f', 1));
+}
+
+void TDossierPatient::ageRetenu(std::optional<int> age)
+{
+    TFlatMaskEdit *naissance = m_fenetre.EditNAISSANCE;
+    const QString bulle = bulleAge(age);
+    naissance->setToolTip(bulle);
+    naissance->setAccessibleDescription(bulle.isEmpty() ? m_descriptionNaissance
+                                                        : m_descriptionNaissance + QStringLiteral(". ") + bulle);
+}
+
+TDialogueFichier &TDossierPatient::dialogue()
+{
+    if (m_dialogue)
+        return *m_dialogue;
+    if (!m_dialogueEcran)
+        m_dialogueEcran = std::make_unique<TDialogueFichierEcran>();
+    return *m_dialogueEcran;
+}
+
+void TDossierPatient::copier()
+{
+    m_boites.proteger([this] {
+        // In a name field with text selected, the selection is what is copied.
+        for (TFlatEdit *nom : {m_fenetre.EditNOM, m_fenetre.EditPRENOM}) {
+            if (nom->hasFocus() && nom->hasSelectedText()) {
+                nom->copy();
+                return;
+            }
+        }
+        const QVector<TLigneFiche> fiche = lignes(m_fenetre.textesFiche());
+        auto *donnees = new QMimeData;
+        donnees->setText(texte(fiche));
+        donnees->setHtml(html(fiche));
+        QApplication::clipboard()->setMimeData(donnees);
+    });
+}
+
+void TDossierPatient::enregistrer()
+{
+    m_boites.proteger([this] {
+        TQuickReportImage *rapport = m_fenetre.rapport();
+        // As for "Imprimer": a request made while a page is being produced
+        // starts nothing.
+        if (!rapport || rapport->enCours())
+            return;
+        QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (dossier.isEmpty())
+            dossier = QDir::homePath();
+        const QString propose = QDir(dossier).filePath(
+            nomPropose(m_fenetre.EditNOM->texte(), m_fenetre.EditPRENOM->texte(), m_horloge.aujourdhui()));
+        const QString chemin = dialogue().cheminEnregistrement(
+            &m_fenetre, {QStringLiteral("Enregistrer la fiche en PDF"), propose,
+                         QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf")});
+        if (chemin.isEmpty())
+            return;
+        remplirRapport(*rapport, m_fenetre.textesFiche());
+        enregistrerPdf(*rapport, chemin, m_boites);
+    });
+}

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// From the main window into the patient's record, without a control of its
+// own: Ctrl+Maj+C copies the sheet's entries and results (plain text and an
+// HTML table), Ctrl+Maj+S saves the very page "Imprimer" prints as a PDF
+// file, and two tooltips say what the numbers rest on: the age the
+// computation used (birth-date field) and the creatinine in µmol/l.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+#include <optional>
+
+class QDate;
+class QLocale;
+class QMimeData;
+class QShortcut;
+class TBoites;
+class TDialogueFichier;
+class THorloge;
+class TQuickRep;
+class TQuickReportImage;
+class Tprogramform;
+
+// One row of the printed sheet: its caption, the field's text, its unit.
+struct TLigneFiche
+{
+    QString legende;
+    QString valeur;
+    QString unite;
+};
+
+class TDossierPatient : public QObject
+{
+    Q_OBJECT
+
+public:
+    TDossierPatient(Tprogramform &fenetre, TBoites &boites, const THorloge &horloge);
+    ~TDossierPatient() override;
+
+    // The dialog that asks where to save; the program's own when none is set.
+    void setDialogueFichier(TDialogueFichier *dialogue) { m_dialogue = dialogue; }
+
+    QShortcut *RaccourciCopier = nullptr;
+    QShortcut *RaccourciEnregistrer = nullptr;
+
+    // The sheet's thirteen rows, from the thirteen field texts in the order
+    // the sheet takes them (name to Levey).
+    static QVector<TLigneFiche> lignes(const QStringList &textes);
+    static QString texte(const QVector<TLigneFiche> &lignes);
+    static QString html(const QVector<TLigneFiche> &lignes);
+
+    // The thirteen texts into the report's value items, in the same order.
+    static void remplirRapport(TQuickReportImage &rapport, const QStringList &textes);
+
+    // "KALDIRON NOM Prénom AAAA-MM-JJ.pdf", with nothing in it that a file
+    // name cannot hold.
+    static QString nomPropose(const QString &nom, const QString &prenom, const QDate &examen);
+
+    // Writes the report's page into `chemin` through a temporary file in the
+    // same folder, renamed at the end: a failure leaves nothing behind and
+    // an existing file as it was. False after the error box.
+    static bool enregistrerPdf(TQuickRep &rapport, const QString &chemin, TBoites &boites);
+    static QString messageNonEnregistree(const QString &chemin, const QString &raison);
+
+    // The birth-date field's tooltip; empty without an age.
+    static QString bulleAge(std::optional<int> age);
+    // The creatinine field's tooltip: the value in µmol/l, one decimal.
+    static QString bulleCreatinine(int mgParLitre, const QLocale &locale);
+
+public slots:
+    void copier();      // Ctrl+Maj+C
+    void enregistrer(); // Ctrl+Maj+S
+
+    // After a computation: the age it used, none when no birth date was typed.
+    void ageRetenu(std::optional<int> age);
+
+private:
+    TDialogueFichier &dialogue();
+
+    Tprogramform &m_fenetre;
+    TBoites &m_boites;
+    const THorloge &m_horloge;
+    TDialogueFichier *m_dialogue = nullptr;
+    std::unique_ptr<TDialogueFichier> m_dialogueEcran;
+    QString m_descriptionNaissance;
+};
