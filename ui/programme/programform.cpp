@@ -18,7 +18,6 @@
 #include "ImagePeinte.h"
 #include "Polices.h"
 #include "ProposForm.h"
-#include "QRLabel.h"
 #include "QuickReportImage.h"
 #include "ReglagesLocaux.h"
 #include "TexteClairance.h"
