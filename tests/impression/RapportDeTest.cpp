@@ -157,6 +157,15 @@ double hauteurMm(const QFont &p)
     return QFontMetricsF(p, &surface()).height() * mmParPixel;
 }
 
+bool serveurSansImprimante()
+{
+    const QByteArray vide = qgetenv("KALDIRON_CUPS_VIDE");
+    qputenv("CUPS_SERVER", vide.isEmpty() ? QByteArray("/nonexistent-kaldiron/cups.sock") : vide);
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+    return true;
+}
+
 QString sortie(const QString &nomDeFichier)
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(nomDeFichier);

@@ -56,6 +56,10 @@ double largeurMm(const QFont &police, const QString &texte);
 double ascendanteMm(const QFont &police);
 double hauteurMm(const QFont &police);
 
+// Points CUPS at the test run's server without any printer (or at none at
+// all); to be called before CUPS is first asked anything. True.
+bool serveurSansImprimante();
+
 // Where the test programs leave their PDF and PNG files.
 QString sortie(const QString &nomDeFichier);
 

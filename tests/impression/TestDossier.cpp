@@ -49,13 +49,8 @@ using namespace RapportDeTest;
 
 namespace {
 
-const bool sansImprimante = [] {
-    const QByteArray vide = qgetenv("KALDIRON_CUPS_VIDE");
-    qputenv("CUPS_SERVER", vide.isEmpty() ? QByteArray("/nonexistent-kaldiron/cups.sock") : vide);
-    qunsetenv("PRINTER");
-    qunsetenv("LPDEST");
-    return true;
-}();
+// Before main(), so before CUPS is first asked anything.
+const bool sansImprimante = serveurSansImprimante();
 
 // The default patient on 20 December 2026: born in 1966, so 60 years old.
 const QString copieParDefaut = QStringLiteral("Nom : CREATININE\n"

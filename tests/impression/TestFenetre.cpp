@@ -29,13 +29,7 @@ using namespace RapportDeTest;
 namespace {
 
 // Before main(), so before CUPS is first asked anything.
-const bool sansImprimante = [] {
-    const QByteArray vide = qgetenv("KALDIRON_CUPS_VIDE");
-    qputenv("CUPS_SERVER", vide.isEmpty() ? QByteArray("/nonexistent-kaldiron/cups.sock") : vide);
-    qunsetenv("PRINTER");
-    qunsetenv("LPDEST");
-    return true;
-}();
+const bool sansImprimante = serveurSansImprimante();
 
 const QColor panneauEcran(77, 77, 57);
 
