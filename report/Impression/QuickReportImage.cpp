@@ -38,6 +38,9 @@ struct TArticle
     QString texte;
     QColor couleur;
     TMembre valeur; // the value items the main window fills
+    // A result's text may run into the blank space at its left, up to the
+    // item beside it.
+    bool debordAGauche = false;
 };
 
 // The boxes shared by the rows of the table.
@@ -59,6 +62,13 @@ TArticle valeur(const char *nom, TMembre membre, double gauche, double haut, dou
 {
     return {TGenre::Texte,  nom,       gauche,    haut,  largeur, hauteurValeur, 12, true,
             Qt::AlignRight, QString(), Qt::white, membre};
+}
+
+TArticle resultat(const char *nom, TMembre membre, double haut)
+{
+    TArticle a = valeur(nom, membre, gaucheResultat, haut, largeurResultat);
+    a.debordAGauche = true;
+    return a;
 }
 
 TArticle unite(const char *nom, double haut, const QString &texte)
@@ -121,24 +131,60 @@ std::vector<TArticle> articles()
          QStringLiteral("Clairance de la créatinine"), Qt::white, nullptr},
 
         legende("QRLabel27", 202.94, QStringLiteral("Formule de BJORNSSON")),
-        valeur("QRLabel8", &R::QRLabel8, gaucheResultat, 202.94, largeurResultat),
+        resultat("QRLabel8", &R::QRLabel8, 202.94),
         unite("QRLabel35", 202.94, QStringLiteral("ml/min")),
         legende("QRLabel22", 209.29, QStringLiteral("Formule de COCKCROFT et GAULT"), 72.23),
-        valeur("QRLabel10", &R::QRLabel10, gaucheResultat, 209.29, largeurResultat),
+        resultat("QRLabel10", &R::QRLabel10, 209.29),
         unite("QRLabel29", 209.29, QStringLiteral("ml/min")),
         legende("QRLabel23", 215.64, QStringLiteral("Formule de GATES"), 65.35),
-        valeur("QRLabel12", &R::QRLabel12, gaucheResultat, 215.64, largeurResultat),
+        resultat("QRLabel12", &R::QRLabel12, 215.64),
         unite("QRLabel30", 215.64, QStringLiteral("ml/min")),
         legende("QRLabel9", 221.99, QStringLiteral("Formule de JELLIFFE 2")),
-        valeur("QRLabel18", &R::QRLabel18, gaucheResultat, 221.99, largeurResultat),
+        resultat("QRLabel18", &R::QRLabel18, 221.99),
         unite("QRLabel31", 221.99, QStringLiteral("ml/min")),
         legende("QRLabel32", 228.34, QStringLiteral("Formule de LEVEY MDRD 2"), 59.53),
-        valeur("QRLabel6", &R::QRLabel6, gaucheResultat, 228.34, largeurResultat),
+        resultat("QRLabel6", &R::QRLabel6, 228.34),
         unite("QRLabel28", 228.34, QStringLiteral("ml/min")),
 
         ligneCentree("QRLabel11", 264.32, hauteurLegende, 12, Identite::LigneCredit),
         ligneCentree("QRLabel13", 269.88, hauteurLegende, 12, Identite::LigneVersion),
     };
+}
+
+bool chevauchent(double debutA, double finA, double debutB, double finB)
+{
+    constexpr double jeu = 1e-6;
+    return debutA < finB - jeu && debutB < finA - jeu;
+}
+
+// The room a value's text may take when it does not fit its box: the blank
+// space no other item of the band uses. First, for a result, the box widened
+// left up to the nearest item beside it; then grown down to the nearest item
+// below that shares some of its width, or to the band's bottom.
+QRectF placeLibre(const TQRBand &bande, const TQRItem &valeur, bool versLaGauche)
+{
+    constexpr double jeu = 1e-6;
+    QRectF place = valeur.boite();
+    const std::vector<const TQRItem *> autres = bande.items();
+    if (versLaGauche) {
+        double gauche = 0;
+        for (const TQRItem *autre : autres) {
+            const QRectF b = autre->boite();
+            if (autre != &valeur && b.right() <= place.left() + jeu &&
+                chevauchent(b.top(), b.bottom(), place.top(), place.bottom()))
+                gauche = qMax(gauche, b.right());
+        }
+        place.setLeft(gauche);
+    }
+    double bas = bande.taille().height();
+    for (const TQRItem *autre : autres) {
+        const QRectF b = autre->boite();
+        if (autre != &valeur && b.top() >= place.bottom() - jeu &&
+            chevauchent(b.left(), b.right(), place.left(), place.right()))
+            bas = qMin(bas, b.top());
+    }
+    place.setBottom(bas);
+    return place;
 }
 
 } // namespace
@@ -182,6 +228,15 @@ TQuickReportImage::TQuickReportImage(TBoites &boites, QObject *parent)
         case TGenre::Graphique:
             QRChart1 = DetailBand1->ajouter<TQRChart>(nom, boite, QStringLiteral("QRDBChart1"));
             break;
+        }
+    }
+    // A typed text too wide for its box is set smaller, then wrapped into the
+    // blank space below it: nothing of it is lost, nothing drawn over another
+    // item.
+    for (const TArticle &a : articles()) {
+        if (a.valeur) {
+            TQRLabel *label = this->*a.valeur;
+            label->setPlace(placeLibre(*DetailBand1, *label, a.debordAGauche));
         }
     }
 
