@@ -37,6 +37,7 @@ struct TCasCoupure
     QString largeurDe;
     qreal enPlus; // device pixels added to that width
     QStringList lignes;
+    TQRLabel::TMotLarge motLarge = TQRLabel::TMotLarge::Entier;
 };
 
 class Coupure : public ::testing::TestWithParam<TCasCoupure>
@@ -47,7 +48,7 @@ TEST_P(Coupure, LignesAttendues)
     const TCasCoupure &c = GetParam();
     const QFontMetricsF m = metriques();
     const qreal largeur = m.horizontalAdvance(c.largeurDe) + c.enPlus;
-    EXPECT_EQ(TQRLabel::couper(c.texte, m, largeur), c.lignes);
+    EXPECT_EQ(TQRLabel::couper(c.texte, m, largeur, c.motLarge), c.lignes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +64,25 @@ INSTANTIATE_TEST_SUITE_P(
         TCasCoupure{"MotPlusLargeQueLaBoiteGardeEntier", "54,1666666666667", "54,16", 0, {"54,1666666666667"}},
         TCasCoupure{"BlancsDeLaDateVideGardes", "  /  /    ", "  /  /    ", 0, {"  /  /    "}},
         TCasCoupure{"BlancsMultiplesALaCoupureOtes", "DUPONT    DURAND", "DUPONT", 1, {"DUPONT", "DURAND"}},
-        TCasCoupure{"RetourALaLigne", "A\nB", "A B", 0, {"A", "B"}}, TCasCoupure{"TexteVide", "", "X", 0, {""}}),
+        TCasCoupure{"RetourALaLigne", "A\nB", "A B", 0, {"A", "B"}}, TCasCoupure{"TexteVide", "", "X", 0, {""}},
+        TCasCoupure{"MotLargeCoupeApresSonTrait",
+                    "ROCHEFOUCAULD-LIANCOURT",
+                    "ROCHEFOUCAULD-LIAN",
+                    0,
+                    {"ROCHEFOUCAULD-", "LIANCOURT"},
+                    TQRLabel::TMotLarge::Coupe},
+        TCasCoupure{"MotLargeSansTraitCoupeEntreDeuxLettres",
+                    "AAAAAAAAAA",
+                    "AAAAA",
+                    1,
+                    {"AAAAA", "AAAAA"},
+                    TQRLabel::TMotLarge::Coupe},
+        TCasCoupure{"MotQuiTientPasCoupe",
+                    "DE LA AAAAAAAA",
+                    "AAAAAA",
+                    1,
+                    {"DE LA", "AAAAAA", "AA"},
+                    TQRLabel::TMotLarge::Coupe}),
     [](const ::testing::TestParamInfo<TCasCoupure> &info) { return std::string(info.param.nom); });
 
 TEST(LignesQuiTiennent, SeulesLesLignesEntieresDansLaHauteur)

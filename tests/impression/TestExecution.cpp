@@ -6,6 +6,7 @@
 #include "BoitesScriptees.h"
 #include "Chart.h"
 #include "PdfLu.h"
+#include "Polices.h"
 #include "QRChart.h"
 #include "QRLabel.h"
 #include "QuickReportImage.h"
@@ -167,25 +168,29 @@ TEST_F(Execution, UneDateDeNaissanceVideImprimeSesSeparateursAlignesADroiteAvecL
     EXPECT_NEAR(barres.at(1).boite.left(), droite - largeurMm(f, QStringLiteral("/    ")), 0.5);
 }
 
-TEST_F(Execution, UnNomTropLargeNImprimeQueSaPremiereLigneCoupeeEntreDeuxMots)
+TEST_F(Execution, UnNomTropLargeSImprimeEntierSurSaLigneDansUnCorpsPlusPetit)
 {
     const TBoiteTexte &b = boite("QRLabel2");
     const QFont f = police(b);
     const QString nom = QStringLiteral("MARTIN DE LA ROCHEFOUCAULD");
-    const QString premiereLigne = QStringLiteral("MARTIN DE LA");
-    // The case holds only if the name overflows the box and its first line fits.
+    // The case holds only if the name overflows the box in its own size.
     ASSERT_GT(largeurMm(f, nom), b.largeur);
-    ASSERT_LE(largeurMm(f, premiereLigne), b.largeur);
     rapport->QRLabel2->setText(nom);
 
     const TPdfLu pdf(imprimer(QStringLiteral("execution-nom-long.pdf")));
     ASSERT_TRUE(pdf.valide()) << pdf.erreur().toStdString();
-    const QVector<TMotLu> ligne = pdf.chercherLigne(premiereLigne, margeHaut + b.haut, 0.5);
-    ASSERT_EQ(ligne.size(), 3) << pdf.texte().toStdString();
+    const QVector<TMotLu> ligne = pdf.chercherLigne(nom, margeHaut + b.haut, 1.0);
+    ASSERT_EQ(ligne.size(), 4) << pdf.texte().toStdString();
     EXPECT_NEAR(ligne.last().boite.right(), margeGauche + b.gauche + b.largeur, 0.5);
-    EXPECT_GE(ligne.first().boite.left(), margeGauche + b.gauche - 0.5);
-    for (const TMotLu &m : pdf.mots())
-        EXPECT_NE(m.texte, QLatin1String("ROCHEFOUCAULD"));
+    EXPECT_GE(ligne.first().boite.left(), margeGauche + b.gauche - 0.3);
+    // Smaller than its own size, not below 6 pt, and on the baseline it has
+    // in its own size, level with its caption.
+    const double hauteur = ligne.first().boite.height();
+    EXPECT_LT(hauteur, hauteurMm(f) - 0.3);
+    const QFont petite = Polices::arialPoints(f.pointSizeF() * hauteur / hauteurMm(f), true);
+    EXPECT_GE(petite.pointSizeF(), 6.0 - 0.1);
+    const double base = ligne.first().boite.bottom() - (hauteurMm(petite) - ascendanteMm(petite));
+    EXPECT_NEAR(base, margeHaut + b.haut + ascendanteMm(f), 0.2);
 }
 
 TEST_F(Execution, UnResultatPlusLargeQueSaBoiteSImprimeEnEntierSansEtreCoupe)

@@ -140,6 +140,33 @@ TEST_F(Fenetre, OuiCopieLesTreizeTextesTelsQuAffichesPuisLanceLImpression)
     }
 }
 
+TEST_F(Fenetre, LePatientDuDemarrageSImprimeChaqueTexteSurUneLigneDansSonCorps)
+{
+    // The entries and results the program starts with all fit their boxes:
+    // each prints as it always has, one line in its own size, level with its
+    // box's top and against its right edge.
+    boites.repondre(true);
+    cliquerImprimer();
+    const QString chemin = sortie(QStringLiteral("fenetre-demarrage.pdf"));
+    ASSERT_TRUE(rapport->imprimerPdf(chemin));
+    const TPdfLu pdf(chemin);
+    ASSERT_TRUE(pdf.valide()) << pdf.erreur().toStdString();
+    const QStringList textes = textesDesChamps();
+    ASSERT_EQ(textes.first(), QStringLiteral("CREATININE"));
+    const QVector<QString> noms = nomsDesValeurs();
+    for (int i = 0; i < noms.size(); ++i) {
+        const TBoiteTexte &b = boite(noms.at(i).toLatin1().constData());
+        const QVector<TMotLu> mots = pdf.chercherLigne(textes.at(i), margeHaut + b.haut, 0.5);
+        ASSERT_FALSE(mots.isEmpty()) << b.nom << " \"" << textes.at(i).toStdString() << "\"";
+        EXPECT_NEAR(mots.first().boite.top(), margeHaut + b.haut, 0.5) << b.nom;
+        EXPECT_NEAR(mots.last().boite.right(), margeGauche + b.gauche + b.largeur, 0.5) << b.nom;
+        const double largeur = largeurMm(police(b), textes.at(i).trimmed());
+        EXPECT_NEAR(mots.last().boite.right() - mots.first().boite.left(), largeur, 0.02 * largeur) << b.nom;
+        for (const TMotLu &m : mots)
+            EXPECT_NEAR(m.boite.height(), hauteurMm(police(b)), 0.15) << b.nom;
+    }
+}
+
 TEST_F(Fenetre, ApresNouveauLesResultatsSImprimentVidesEtLeGraphiqueACinqBarresNulles)
 {
     saisir();
