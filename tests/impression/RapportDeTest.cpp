@@ -107,6 +107,12 @@ std::unique_ptr<TChart> graphiquePrincipal(const double (&valeurs)[5])
     return chart;
 }
 
+std::unique_ptr<TChart> graphiqueDEssai()
+{
+    const double valeurs[5] = {54.1666666666667, 48.75, 51.3, 47.0833333333333, 47.4502283105023};
+    return graphiquePrincipal(valeurs);
+}
+
 QVector<QString> nomsDesValeurs()
 {
     return {"QRLabel2",  "QRLabel3", "QRLabel4",  "QRLabel5",  "QRLabel40", "QRLabel41", "QRLabel42",

@@ -44,6 +44,8 @@ const TBoiteTexte &boite(const char *nom);
 
 // A chart set up and filled like the main window's Chart1 after a computation.
 std::unique_ptr<TChart> graphiquePrincipal(const double (&valeurs)[5]);
+// That chart for the ordinary test patient's five clearances.
+std::unique_ptr<TChart> graphiqueDEssai();
 
 // The thirteen value items in the order the main window fills them.
 QVector<QString> nomsDesValeurs();

@@ -103,8 +103,7 @@ class TextesLongs : public ::testing::TestWithParam<TCasLong>
 protected:
     void SetUp() override
     {
-        const double valeurs[5] = {54.1666666666667, 48.75, 51.3, 47.0833333333333, 47.4502283105023};
-        chart1 = graphiquePrincipal(valeurs);
+        chart1 = graphiqueDEssai();
         rapport = std::make_unique<TQuickReportImage>(boites);
         rapport->setChartSource(chart1.get());
         QVector<QString> textes = valeursOrdinaires;
