@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Programme.h"
 
+#include "Identite.h"
 #include "Images.h"
 #include "Polices.h"
 #include "TraductionQt.h"
@@ -10,7 +11,7 @@
 TProgramme::Preparation::Preparation(QApplication &application)
 {
     QApplication::setApplicationName(QStringLiteral("kaldiron"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kaldiron"));
+    QGuiApplication::setDesktopFileName(Identite::IdApplication);
     QApplication::setWindowIcon(TImages::icone(TImage::IconeApplication));
     Polices::installerSubstitutions();
     installerTraductionQt(application, traductionQt);
