@@ -3,7 +3,11 @@
 // objects are created hidden in their order, the main window is shown (its
 // first show computes) and the event loop runs until the user answers "Oui"
 // to the quit question. Nothing is written on the way out.
+//
+// With KALDIRON_QUITTER_APRES_PREMIERE_IMAGE set, the program ends once the
+// main window has painted its first frame: what the start-up measures time.
 
+#include "PremiereImage.h"
 #include "Programme.h"
 
 #include <QApplication>
@@ -12,6 +16,8 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     TProgramme programme(application);
+    if (!qEnvironmentVariableIsEmpty(PremiereImage::variable))
+        PremiereImage::quitterApres(&programme.fenetrePrincipale());
     programme.montrer();
     return QApplication::exec();
 }

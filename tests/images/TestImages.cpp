@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -278,23 +279,60 @@ QImage dessinCarre(TImage img, int cote)
     return i.convertToFormat(QImage::Format_ARGB32);
 }
 
-TEST(ImagesIcone, IsDrawnAfreshAtEverySizeAndDensity)
+// Mean difference per channel (0 to 255) of two images of one size.
+double ecartMoyen(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    double somme = 0;
+    for (int j = 0; j < x.height(); ++j) {
+        for (int i = 0; i < x.width(); ++i) {
+            const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
+            somme += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q))
+                     + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return somme / (4.0 * x.width() * x.height());
+}
+
+// The icon is made from the build-time renderings, each size once, with no
+// drawing up to the largest rendering (512 device pixels); above it, a size is
+// drawn once and kept, for every copy of the icon.
+TEST(ImagesIcone, EachSizeIsMadeOnceFromTheRenderings)
 {
     const QIcon icone = TImages::icone(TImage::IconeApplication);
     ASSERT_FALSE(icone.isNull());
-    for (const int cote : {16, 32, 256}) {
+    std::map<int, QImage> dessins;
+    for (const int cote : {16, 22, 32, 48, 64, 128, 600})
+        dessins[cote] = dessinCarre(TImage::IconeApplication, cote);
+    const int avant = TImages::dessinsFaits();
+    EXPECT_EQ(icone.pixmap(QSize(256, 256)).toImage(), TImages::pixmap(TImage::IconeApplication, 1.0).toImage());
+    for (const int cote : {16, 22, 32, 48, 128}) {
         const QPixmap p = icone.pixmap(QSize(cote, cote));
-        EXPECT_EQ(p.size(), QSize(cote, cote));
-        EXPECT_EQ(p.toImage().convertToFormat(QImage::Format_ARGB32), dessinCarre(TImage::IconeApplication, cote))
-            << cote;
+        ASSERT_EQ(p.size(), QSize(cote, cote));
+        // Scaled down, it looks like the drawing at that size.
+        EXPECT_LT(ecartMoyen(p.toImage(), dessins[cote]), 6.0) << cote;
     }
     const QPixmap deux = icone.pixmap(QSize(32, 32), 2.0);
     EXPECT_EQ(deux.size(), QSize(64, 64));
     EXPECT_DOUBLE_EQ(deux.devicePixelRatio(), 2.0);
-    EXPECT_EQ(deux.toImage().convertToFormat(QImage::Format_ARGB32), dessinCarre(TImage::IconeApplication, 64));
+    EXPECT_LT(ecartMoyen(deux.toImage(), dessins[64]), 6.0);
+    const QPixmap grande = icone.pixmap(QSize(300, 300));
+    EXPECT_EQ(grande.toImage(), TImages::pixmap(TImage::IconeApplication, 2.0)
+                                    .toImage()
+                                    .scaled(300, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    EXPECT_EQ(TImages::dessinsFaits(), avant) << "the icon was drawn in vector";
+
+    const QPixmap immense = icone.pixmap(QSize(600, 600));
+    EXPECT_EQ(immense.toImage().convertToFormat(QImage::Format_ARGB32), dessins[600]);
+    const int apresGrande = TImages::dessinsFaits();
+    EXPECT_EQ(apresGrande, avant + 1);
+    const QIcon copie = TImages::icone(TImage::IconeApplication);
+    EXPECT_EQ(copie.pixmap(QSize(600, 600)).toImage(), immense.toImage());
+    EXPECT_EQ(icone.pixmap(QSize(16, 16)).toImage(), icone.pixmap(QSize(16, 16)).toImage());
+    EXPECT_EQ(TImages::dessinsFaits(), apresGrande) << "a size was drawn twice";
+
     // A disabled icon looks disabled.
-    EXPECT_NE(icone.pixmap(QSize(32, 32), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32),
-              dessinCarre(TImage::IconeApplication, 32));
+    EXPECT_NE(icone.pixmap(QSize(32, 32), QIcon::Disabled).toImage(), icone.pixmap(QSize(32, 32)).toImage());
 }
 
 // Every picture at 1x and then 2x, each on the colour it is shown on, and the

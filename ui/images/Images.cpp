@@ -10,11 +10,14 @@
 #include <QPainter>
 #include <QResource>
 
+#include <atomic>
 #include <functional>
 #include <utility>
 
 namespace {
 const QString nomDuProgramme = QStringLiteral("KALDIRON");
+
+std::atomic<int> dessins{0};
 
 struct Fiche
 {
@@ -130,6 +133,7 @@ void TImages::peindre(TImage image, QPainter &painter, const QRectF &cible)
     const Fiche &f = fiche(image);
     if (cible.isEmpty())
         return;
+    ++dessins;
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.translate(cible.topLeft());
@@ -201,4 +205,9 @@ QList<TImage> TImages::toutes()
 QIcon TImages::icone(TImage image)
 {
     return QIcon(new TMoteurIcone(image));
+}
+
+int TImages::dessinsFaits()
+{
+    return dessins.load();
 }

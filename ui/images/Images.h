@@ -64,9 +64,14 @@ public:
     // Every picture, in the order of TImage.
     static QList<TImage> toutes();
 
-    // The picture as an icon drawn afresh at every size and density it is
-    // asked for: the program's window icon is icone(TImage::IconeApplication).
+    // The picture as an icon at every size and density it is asked for, each
+    // size made once from the build-time renderings (TMoteurIcone): the
+    // program's window icon is icone(TImage::IconeApplication).
     static QIcon icone(TImage image);
+
+    // How many times a picture has been drawn in vector (peindre(), hence
+    // dessiner() too) since the program started.
+    static int dessinsFaits();
 
     // True for the pictures that cover their whole rectangle.
     static bool opaque(TImage image);

@@ -2,17 +2,62 @@
 #include "MoteurIcone.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+
+
+namespace {
+// Every size made so far, per picture, for all the engines of the program.
+QHash<QPair<int, QPair<int, int>>, QPixmap> &fait()
+{
+    static QHash<QPair<int, QPair<int, int>>, QPixmap> tailles;
+    return tailles;
+}
+} // namespace
 
 TMoteurIcone::TMoteurIcone(TImage image)
     : m_image(image)
 {}
 
-void TMoteurIcone::paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State)
+QPixmap TMoteurIcone::enTaille(const QSize &pixels) const
 {
-    TImages::peindre(m_image, *painter, QRectF(rect));
+    const auto cle = qMakePair(int(m_image), qMakePair(pixels.width(), pixels.height()));
+    auto trouve = fait().constFind(cle);
+    if (trouve != fait().constEnd())
+        return *trouve;
+    const QSize naturelle = TImages::taille(m_image);
+    QPixmap resultat;
+    for (const qreal densite : {1.0, 2.0}) {
+        const QSize rendu = naturelle * densite;
+        if (rendu.width() < pixels.width() || rendu.height() < pixels.height())
+            continue;
+        const QPixmap source = TImages::pixmap(m_image, densite);
+        if (source.size() == pixels) {
+            resultat = source;
+        } else {
+            resultat = QPixmap::fromImage(
+                source.toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+        break;
+    }
+    if (resultat.isNull()) {
+        // Larger than every rendering: drawn at that size.
+        resultat = QPixmap(pixels);
+        resultat.fill(Qt::transparent);
+        QPainter painter(&resultat);
+        TImages::peindre(m_image, painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    }
+    resultat.setDevicePixelRatio(1.0);
+    fait().insert(cle, resultat);
+    return resultat;
+}
+
+void TMoteurIcone::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
+{
+    const qreal densite = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    painter->drawPixmap(rect, scaledPixmap(rect.size() * densite, mode, state, densite));
 }
 
 QPixmap TMoteurIcone::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
@@ -26,12 +71,7 @@ QPixmap TMoteurIcone::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::S
 {
     if (size.isEmpty() || scale <= 0)
         return {};
-    QPixmap resultat(size);
-    resultat.fill(Qt::transparent);
-    {
-        QPainter painter(&resultat);
-        TImages::peindre(m_image, painter, QRectF(QPointF(0, 0), QSizeF(resultat.size())));
-    }
+    QPixmap resultat = enTaille(size);
     resultat.setDevicePixelRatio(scale);
     if (mode != QIcon::Normal && qApp) {
         // Disabled, active and selected looks come from the style, as for any icon.
@@ -46,7 +86,7 @@ QPixmap TMoteurIcone::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::S
 
 QList<QSize> TMoteurIcone::availableSizes(QIcon::Mode, QIcon::State)
 {
-    // Drawn at any size; these are the ones desktops ask for most.
+    // Made at any size; these are the ones desktops ask for most.
     return {QSize(16, 16), QSize(22, 22), QSize(24, 24),   QSize(32, 32),
             QSize(48, 48), QSize(64, 64), QSize(128, 128), QSize(256, 256)};
 }

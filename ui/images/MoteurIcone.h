@@ -5,8 +5,11 @@
 
 #include <QIconEngine>
 
-// A QIcon engine that draws one of the program's pictures at whatever size
-// and pixel density the desktop asks for (window icon, taskbar, switcher).
+// A QIcon engine for one of the program's pictures, at whatever size and pixel
+// density the desktop asks for (window icon, taskbar, switcher). Each size is
+// made once and kept for the life of the program, shared by every copy of the
+// icon: scaled from the smallest build-time rendering that is at least as
+// large, or, above the largest rendering, drawn once.
 class TMoteurIcone : public QIconEngine
 {
 public:
@@ -20,5 +23,8 @@ public:
     QString key() const override;
 
 private:
+    // The picture at that many device pixels, made once.
+    QPixmap enTaille(const QSize &pixels) const;
+
     TImage m_image;
 };
