@@ -1,23 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The report page rendered to PDF through the same code path as printing,
-// against an empty A4 page rendered to PDF; and, as a reference, that page
-// with one line of text.
+// The report page rendered alone (to PDF in memory-backed storage, no print
+// server), against a stock QPdfWriter A4 page that draws the report's own
+// texts, in their faces and sizes, at their places: one of each in turn, so
+// that both meet the same machine. Prints the medians and the ratios as
+// Statistiques.h describes, in µs.
+//
+//   bench_rapport [pairs]
 
 #include "BarSeries.h"
 #include "Boites.h"
 #include "Chart.h"
 #include "Polices.h"
+#include "QRBand.h"
+#include "QRLabel.h"
 #include "QuickReportImage.h"
+#include "Statistiques.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -28,10 +38,42 @@ public:
     void erreur(const QString &message) override { qFatal("%s", qPrintable(message)); }
 };
 
-QTemporaryDir *dossier = nullptr;
-
-void Rapport(benchmark::State &state)
+// The stock page: every text item of the report drawn with QPainter::drawText.
+void pageStock(const TQuickReportImage &rapport, const QString &chemin)
 {
+    QPdfWriter pdf(chemin);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(1200);
+    QPainter painter(&pdf);
+    const double pointsParMm = pdf.resolution() / 25.4;
+    for (const TQRItem *item : rapport.DetailBand1->items()) {
+        const auto *label = dynamic_cast<const TQRLabel *>(item);
+        if (!label || label->text().isEmpty())
+            continue;
+        const QRectF &b = label->boite();
+        painter.setFont(label->font());
+        painter.drawText(
+            QRectF(b.x() * pointsParMm, b.y() * pointsParMm, b.width() * pointsParMm, b.height() * pointsParMm),
+            Qt::AlignLeft | Qt::AlignVCenter, label->text());
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    Polices::installerSubstitutions();
+    const int paires = argc > 1 ? std::atoi(argv[1]) : 30;
+    // Memory-backed when the machine has it, so that the disk is not measured.
+    const QString base =
+        QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/kaldiron-XXXXXX") : QString();
+    QTemporaryDir dossier(base);
+    if (!dossier.isValid())
+        return 1;
+
     BoitesMuettes boites;
     TChart chart;
     auto series = std::make_unique<TBarSeries>();
@@ -40,67 +82,32 @@ void Rapport(benchmark::State &state)
     for (int i = 0; i < 5; ++i)
         series->Add(valeurs[i], QString::fromLatin1(libelles[i]), QColor(255, 128, 128));
     chart.addSeries(std::move(series));
-
     TQuickReportImage rapport(boites);
     rapport.setChartSource(&chart);
     rapport.QRLabel2->setText(QStringLiteral("CREATININE"));
     rapport.QRLabel3->setText(QStringLiteral("Camille"));
     rapport.QRLabel8->setText(QStringLiteral("115,8717"));
-    const QString chemin = dossier->filePath(QStringLiteral("rapport.pdf"));
-    for (auto _ : state) {
-        if (!rapport.imprimerPdf(chemin))
-            state.SkipWithError("the report could not be rendered");
+
+    const QString cheminRapport = dossier.filePath(QStringLiteral("rapport.pdf"));
+    const QString cheminStock = dossier.filePath(QStringLiteral("stock.pdf"));
+    const auto unRapport = [&] {
+        if (!rapport.imprimerPdf(cheminRapport)) {
+            std::fprintf(stderr, "the report could not be rendered\n");
+            std::exit(1);
+        }
+    };
+    unRapport();
+    pageStock(rapport, cheminStock);
+    std::vector<double> a, b;
+    QElapsedTimer chrono;
+    for (int i = 0; i < paires; ++i) {
+        chrono.start();
+        unRapport();
+        a.push_back(double(chrono.nsecsElapsed()) / 1e3);
+        chrono.start();
+        pageStock(rapport, cheminStock);
+        b.push_back(double(chrono.nsecsElapsed()) / 1e3);
     }
-}
-
-// One A4 page rendered to PDF per iteration, with what dessiner puts on it.
-template<typename Dessin>
-void pageA4(benchmark::State &state, const QString &nomFichier, Dessin dessiner)
-{
-    const QString chemin = dossier->filePath(nomFichier);
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(chemin);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        QPainter painter;
-        if (!painter.begin(&printer))
-            state.SkipWithError("the page could not be rendered");
-        dessiner(painter);
-        painter.end();
-    }
-}
-
-void PageVide(benchmark::State &state)
-{
-    pageA4(state, QStringLiteral("vide.pdf"), [](QPainter &) {});
-}
-
-// A reference, not a target: the empty page with one line of the report's
-// text, to show what the PDF writer's font embedding alone costs.
-void PageTexte(benchmark::State &state)
-{
-    pageA4(state, QStringLiteral("texte.pdf"), [](QPainter &painter) {
-        painter.setFont(Polices::arialPoints(12));
-        painter.drawText(QPointF(1000, 1000), QStringLiteral("Calcul de la clairance de la créatinine"));
-    });
-}
-
-} // namespace
-
-BENCHMARK(Rapport)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PageVide)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PageTexte)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char **argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    Polices::installerSubstitutions();
-    QTemporaryDir temporaire;
-    dossier = &temporaire;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    Statistiques::imprimerPaires("rapport", a, b);
     return 0;
 }

@@ -7,13 +7,23 @@
 #include <QStyle>
 #include <QStyleOption>
 
-
 namespace {
 // Every size made so far, per picture, for all the engines of the program.
 QHash<QPair<int, QPair<int, int>>, QPixmap> &fait()
 {
     static QHash<QPair<int, QPair<int, int>>, QPixmap> tailles;
     return tailles;
+}
+
+// The build-time rendering of a picture at a density, decompressed once.
+QImage renduDecompresse(TImage image, qreal densite)
+{
+    static QHash<QPair<int, int>, QImage> rendus;
+    const auto cle = qMakePair(int(image), int(densite));
+    auto trouve = rendus.constFind(cle);
+    if (trouve == rendus.constEnd())
+        trouve = rendus.insert(cle, TImages::pixmap(image, densite).toImage());
+    return *trouve;
 }
 } // namespace
 
@@ -33,13 +43,9 @@ QPixmap TMoteurIcone::enTaille(const QSize &pixels) const
         const QSize rendu = naturelle * densite;
         if (rendu.width() < pixels.width() || rendu.height() < pixels.height())
             continue;
-        const QPixmap source = TImages::pixmap(m_image, densite);
-        if (source.size() == pixels) {
-            resultat = source;
-        } else {
-            resultat = QPixmap::fromImage(
-                source.toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
+        const QImage source = renduDecompresse(m_image, densite);
+        resultat = QPixmap::fromImage(
+            source.size() == pixels ? source : source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         break;
     }
     if (resultat.isNull()) {
