@@ -18,7 +18,6 @@ using Etendu = long double;
 const char *const MessageDivisionParZero = "Division par z\xC3\xA9ro en virgule flottante";
 const char *const MessageOperationIncorrecte = "Op\xC3\xA9ration en virgule flottante incorrecte";
 const char *const MessageDepassement = "D\xC3\xA9passement de capacit\xC3\xA9 en virgule flottante";
-const char *const MessageDepassementEntier = "D\xC3\xA9passement de capacit\xC3\xA9 d'entier";
 
 struct EchecCalcul
 {
@@ -44,14 +43,25 @@ Etendu puissance(Etendu x, Etendu p)
     return std::exp(produit);
 }
 
-// (140 − A) × W in signed 32-bit arithmetic; a product outside that range is
-// a failure rather than a wrapped-around value.
-Etendu produitEntier(std::int32_t a, std::int32_t b)
+// An integer result of the formulas, formed in 64 bits: one outside the signed
+// 32-bit range is a failure rather than a wrapped-around value.
+std::int32_t entier32(std::int64_t valeur)
 {
-    const std::int64_t produit = static_cast<std::int64_t>(a) * b;
-    if (produit < std::numeric_limits<std::int32_t>::min() || produit > std::numeric_limits<std::int32_t>::max())
+    if (valeur < std::numeric_limits<std::int32_t>::min() || valeur > std::numeric_limits<std::int32_t>::max())
         throw EchecCalcul{MessageDepassementEntier};
-    return static_cast<Etendu>(static_cast<std::int32_t>(produit));
+    return static_cast<std::int32_t>(valeur);
+}
+
+// n − A (140 − A, 55 − A, 56 − A).
+std::int32_t moinsAge(std::int32_t n, const TEntreesCalcul &e)
+{
+    return entier32(static_cast<std::int64_t>(n) - e.Age);
+}
+
+// (140 − A) × W.
+Etendu produitCockcroft(const TEntreesCalcul &e)
+{
+    return static_cast<Etendu>(entier32(static_cast<std::int64_t>(moinsAge(140, e)) * e.Poids));
 }
 
 double stocker(Etendu valeur)
@@ -72,10 +82,10 @@ void calculerHommes(const TEntreesCalcul &e, double facteurPeau, TClairances &r)
     const Etendu F = facteurPeau;
 
     r.Bjornsson = stocker(diviser((27.0L - A * 0.173L) * W * 0.07L, S) * 10.0L);
-    r.Cockcroft = stocker(diviser(produitEntier(140 - e.Age, e.Poids), 7.2L * S));
+    r.Cockcroft = stocker(diviser(produitCockcroft(e), 7.2L * S));
     {
         const Etendu G = 89.4L * puissance(S / 10.0L, -1.2L);
-        r.Gates = stocker(puissance(S / 10.0L, -1.1L) * 0.447L * static_cast<Etendu>(55 - e.Age) + G);
+        r.Gates = stocker(puissance(S / 10.0L, -1.1L) * 0.447L * static_cast<Etendu>(moinsAge(55, e)) + G);
     }
     r.Jelliffe = stocker(diviser(100.0L, S) * 10.0L - 12.0L);
     {
@@ -92,10 +102,10 @@ void calculerFemmes(const TEntreesCalcul &e, double facteurPeau, TClairances &r)
     const Etendu F = facteurPeau;
 
     r.Bjornsson = stocker(diviser((25.0L - A * 0.175L) * W * 0.07L, S) * 10.0L);
-    r.Cockcroft = stocker(diviser(produitEntier(140 - e.Age, e.Poids), 7.2L * S) * 0.85L);
+    r.Cockcroft = stocker(diviser(produitCockcroft(e), 7.2L * S) * 0.85L);
     {
         const Etendu G = puissance(S / 10.0L, -1.1L) * 60.0L;
-        r.Gates = stocker(puissance(S / 10.0L, -1.1L) * 0.3L * static_cast<Etendu>(56 - e.Age) + G);
+        r.Gates = stocker(puissance(S / 10.0L, -1.1L) * 0.3L * static_cast<Etendu>(moinsAge(56, e)) + G);
     }
     r.Jelliffe = stocker(diviser(80.0L, S) * 10.0L - 7.0L);
     {

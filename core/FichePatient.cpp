@@ -3,6 +3,8 @@
 
 #include "Conversions.h"
 
+#include <limits>
+
 namespace {
 
 std::string messageAvecTexte(const char *avant, const std::string &texte, const char *apres)
@@ -26,7 +28,12 @@ TLectureAge CalculerAge(const std::string &texteNaissance, const TDateCivile &au
         return lecture;
     }
     // Only the years count: day and month of both dates play no part.
-    lecture.Age = static_cast<std::int32_t>(static_cast<std::int64_t>(aujourdhui.Annee) - naissance.Annee);
+    const std::int64_t age = static_cast<std::int64_t>(aujourdhui.Annee) - naissance.Annee;
+    if (age < std::numeric_limits<std::int32_t>::min() || age > std::numeric_limits<std::int32_t>::max()) {
+        lecture.Message = MessageDepassementEntier;
+        return lecture;
+    }
+    lecture.Age = static_cast<std::int32_t>(age);
     lecture.Reussi = true;
     return lecture;
 }

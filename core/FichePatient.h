@@ -40,6 +40,9 @@ struct TEntreesCalcul
     TSexe Sexe = sxInconnu;
 };
 
+// The message of an integer result outside the signed 32-bit range.
+inline constexpr const char MessageDepassementEntier[] = "D\xC3\xA9passement de capacit\xC3\xA9 d'entier";
+
 // The text the masked birth-date field has when nothing is typed.
 inline const std::string TexteNaissanceVide = "  /  /    ";
 
@@ -53,7 +56,8 @@ struct TLectureAge
     std::string Message; // when not Reussi
 };
 
-// Today's year minus the birth year.
+// Today's year minus the birth year; a difference outside the signed 32-bit
+// range fails with MessageDepassementEntier.
 TLectureAge CalculerAge(const std::string &texteNaissance, const TDateCivile &aujourdhui,
                         const TReglagesDate &reglages);
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace {
@@ -127,6 +129,9 @@ const CasEstimation casEstimations[] = {
     {"ManJelliffeNegative", patient("01/01/1995", "Masculin", "Blanche", "80", "200"), &TClairances::Jelliffe, "-7"},
     {"TinyBjornssonScientific", patient("01/01/1869", "Masculin", "Blanche", "1", "200"), &TClairances::Bjornsson,
      "4,2E-5"},
+    // (140 − A) × W at the lowest signed 32-bit value: −2³¹ ÷ (7.2 × 7).
+    {"CockcroftProductAtInt32Min", patient("01/01/1887", "Masculin", "Blanche", "-1073741824", "7"),
+     &TClairances::Cockcroft, "-42608802,5396825"},
     {"TinyCockcroftNegative", patient("01/01/1869", "Masculin", "Blanche", "1", "200"), &TClairances::Cockcroft,
      "-0,0111111111111111"},
 };
@@ -301,6 +306,46 @@ TEST_F(Etat, OutOfRangeEntriesFailCleanly)
     issue = calculer("09/10/1966", "Masculin", "Blanche", "69", "1E-307");
     EXPECT_EQ(issue.Genre, icEchec);
     EXPECT_EQ(issue.Message, "D\xC3\xA9passement de capacit\xC3\xA9 en virgule flottante");
+}
+
+// The integer steps of the formulas (140 − A, (140 − A) × W, 55 − A, 56 − A)
+// at the edges of the signed 32-bit range: the integer-overflow message, or
+// the computation going on to the next step.
+TEST(DepassementEntier, AtTheEdgesOfThe32BitRange)
+{
+    constexpr std::int32_t plusPetite = std::numeric_limits<std::int32_t>::min();
+    const std::string depassement = "D\xC3\xA9passement de capacit\xC3\xA9 d'entier";
+    const std::string operationIncorrecte = "Op\xC3\xA9ration en virgule flottante incorrecte";
+    const struct
+    {
+        const char *nom;
+        std::int32_t anneeAujourdhui; // the birth year is 1966
+        const char *sexe;
+        const char *poids;
+        std::string message;
+        bool bjornssonNonNul; // a non-zero Bjornsson was stored before the failure
+    } cas[] = {
+        {"ProductJustBelowInt32Min", 2025 - 59 + 138, "Masculin", "-1073741825", depassement, true},
+        {"ProductJustBelowInt32MinWoman", 2025 - 59 + 138, Feminin, "-1073741825", depassement, true},
+        // A = −2³¹ + 140: 140 − A is 2³¹, even where the product would be 0.
+        {"CentQuaranteMoinsAgeAboveInt32Max", plusPetite + 140 + 1966, "Masculin", "0", depassement, false},
+        {"CentQuaranteMoinsAgeAboveInt32MaxWoman", plusPetite + 140 + 1966, Feminin, "0", depassement, false},
+        // A = −2³¹ + 141: 140 − A, 55 − A and 56 − A fit; Levey then fails
+        // on the negative age.
+        {"CentQuaranteMoinsAgeAtInt32Max", plusPetite + 141 + 1966, "Masculin", "1", operationIncorrecte, true},
+        {"CinquanteSixMoinsAgeFitsWoman", plusPetite + 141 + 1966, Feminin, "1", operationIncorrecte, true},
+        // The age itself below −2³¹: nothing is computed.
+        {"AgeBelowInt32Min", plusPetite + 1965, "Masculin", "69", depassement, false},
+    };
+    for (const auto &c : cas) {
+        TCalculClairance calcul;
+        const TIssueCalcul issue = calcul.Calculer(patient("09/10/1966", c.sexe, "Blanche", c.poids, "7"),
+                                                   TDateCivile{c.anneeAujourdhui, 3, 1}, francais, ",");
+        EXPECT_EQ(issue.Genre, icEchec) << c.nom;
+        EXPECT_EQ(issue.Message, c.message) << c.nom;
+        EXPECT_EQ(calcul.Resultats().Bjornsson != 0.0, c.bjornssonNonNul) << c.nom;
+        EXPECT_EQ(calcul.Resultats().Levey, 0.0) << c.nom;
+    }
 }
 
 } // namespace

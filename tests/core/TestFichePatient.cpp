@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace {
@@ -51,6 +53,7 @@ const CasAge casAge[] = {
     {"February31", "31/02/1966", francais, 2025, false, 0},
     {"February29NonLeap", "29/02/1966", francais, 2025, false, 0},
     {"February29Leap", "29/02/1964", francais, 2025, true, 61},
+    {"February29Century1800", "29/02/1800", francais, 2025, false, 0},
     {"February29Century", "29/02/1900", francais, 2025, false, 0},
     {"February29Year2000", "29/02/2000", francais, 2025, true, 25},
     {"CurrentYear", "09/10/2025", francais, 2025, true, 0},
@@ -96,6 +99,35 @@ const CasAge casAge[] = {
 
 INSTANTIATE_TEST_SUITE_P(Dates, Age, ::testing::ValuesIn(casAge),
                          [](const ::testing::TestParamInfo<CasAge> &info) { return std::string(info.param.nom); });
+
+// Today's year as far from the birth year as a 32-bit year allows: the age
+// is the difference or the integer-overflow message, never a wrapped value.
+TEST(Age, OutsideThe32BitRangeIsAnIntegerOverflow)
+{
+    constexpr std::int32_t plusPetite = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t plusGrande = std::numeric_limits<std::int32_t>::max();
+    const struct
+    {
+        const char *nom;
+        const char *naissance;
+        std::int32_t anneeAujourdhui;
+        bool reussi;
+        std::int32_t age;
+    } cas[] = {
+        {"LowestAge", "09/10/1966", plusPetite + 1966, true, plusPetite},
+        {"BelowLowestAge", "09/10/1966", plusPetite + 1965, false, 0},
+        {"LowestYearToday", "01/01/0001", plusPetite, false, 0},
+        {"HighestAge", "01/01/0001", plusGrande, true, plusGrande - 1},
+    };
+    for (const auto &c : cas) {
+        const TLectureAge lecture = CalculerAge(c.naissance, TDateCivile{c.anneeAujourdhui, 6, 15}, francais);
+        ASSERT_EQ(lecture.Reussi, c.reussi) << c.nom << ": " << lecture.Message;
+        if (c.reussi)
+            EXPECT_EQ(lecture.Age, c.age) << c.nom;
+        else
+            EXPECT_EQ(lecture.Message, "D\xC3\xA9passement de capacit\xC3\xA9 d'entier") << c.nom;
+    }
+}
 
 TEST(DateNaissanceVide, OnlyTheUntouchedMask)
 {
