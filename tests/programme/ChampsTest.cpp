@@ -282,7 +282,10 @@ INSTANTIATE_TEST_SUITE_P(Saisies, SaisieDansLeChampDate,
                                            SaisieDeDate{"JourEtMoisAUnChiffre", "9/1/1966", " 9/ 1/1966", "_9/_1/1966"},
                                            SaisieDeDate{"JourSaute", "/10/1966", "  /10/1966", "__/10/1966"},
                                            SaisieDeDate{"ToutAuComplet", "09/10/1966", "09/10/1966", "09/10/1966"},
-                                           SaisieDeDate{"ChiffresSeuls", "09101966", "09/10/1966", "09/10/1966"}),
+                                           SaisieDeDate{"ChiffresSeuls", "09101966", "09/10/1966", "09/10/1966"},
+                                           SaisieDeDate{"BlancTapeAuJour", " 9101966", " 9/10/1966", "_9/10/1966"},
+                                           SaisieDeDate{"BlancTapeAuMois", "09 11966", "09/ 1/1966", "09/_1/1966"},
+                                           SaisieDeDate{"BlancsTapesPartout", "  101966", "  /10/1966", "__/10/1966"}),
                          [](const ::testing::TestParamInfo<SaisieDeDate> &info) {
                              return std::string(info.param.nom);
                          });
@@ -372,6 +375,53 @@ TEST_F(ChampsTexte, UnAppuiSurUnChampInerteCommenceUnGlissementQueRienNAccepte)
     QTest::mousePress(saisie, Qt::LeftButton, {}, QPoint(30, 9));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     QTest::mouseRelease(saisie, Qt::LeftButton, {}, QPoint(30, 9));
+}
+
+TEST_F(ChampDate, UnBlancTapeDansLAnneeObligatoireEstRefuse)
+{
+    date->setText(QString());
+    QTest::keyClick(date, Qt::Key_Home);
+    QTest::keyClicks(date, QStringLiteral("0910 1966"));
+    EXPECT_EQ(date->texte(), QStringLiteral("09/10/1966"));
+}
+
+// A read-only field: every text written shows from its first character,
+// the same text written again included; the user's own keys still move the
+// caret; the tooltip carries the whole text.
+TEST_F(ChampsTexte, UnChampEnLectureSeuleMontreChaqueTexteDepuisSonDebut)
+{
+    const QString long1 = QStringLiteral("-0,0111111111111111");
+    const QString long2 = QStringLiteral("0,782282965597605");
+    inerte->setText(long1);
+    EXPECT_EQ(inerte->cursorPosition(), 0);
+    EXPECT_EQ(inerte->toolTip(), long1);
+    inerte->setText(long2);
+    EXPECT_EQ(inerte->cursorPosition(), 0);
+    EXPECT_EQ(inerte->toolTip(), long2);
+
+    // Tab selects the whole text, the caret at its start.
+    QTest::keyClick(saisie, Qt::Key_Tab);
+    ASSERT_TRUE(inerte->hasFocus());
+    EXPECT_EQ(inerte->selectedText(), long2);
+    EXPECT_EQ(inerte->cursorPosition(), 0);
+    QTest::keyClick(inerte, Qt::Key_End);
+    EXPECT_EQ(inerte->cursorPosition(), long2.size());
+    inerte->setText(long2);
+    EXPECT_EQ(inerte->cursorPosition(), 0);
+
+    inerte->clear();
+    EXPECT_TRUE(inerte->toolTip().isEmpty());
+    // An editable field keeps the caret where writing puts it.
+    saisie->setText(long1);
+    EXPECT_EQ(saisie->cursorPosition(), long1.size());
+    EXPECT_TRUE(saisie->toolTip().isEmpty());
+}
+
+TEST_F(ChampsTexte, UnChampEnLectureSeuleSEcritDeGaucheADroiteSousUneDispositionInversee)
+{
+    fenetre->setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(saisie->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(inerte->layoutDirection(), Qt::LeftToRight);
 }
 
 TEST_F(ChampsTexte, LaTabulationAtteintToujoursLeChampInerte)

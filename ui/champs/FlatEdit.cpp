@@ -30,6 +30,13 @@ TFlatEdit::TFlatEdit(QWidget *parent)
     // Room for the one-pixel frame drawn over the field's edge.
     setTextMargins(1, 1, 1, 1);
     appliquerCouleurs();
+    // setText leaves the caret after the last character, which scrolls a
+    // text wider than the field to its end.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int position) {
+        if (isReadOnly() && position != 0 && !m_parLUtilisateur)
+            ramenerAuDebut();
+    });
+    connect(this, &QLineEdit::textChanged, this, &TFlatEdit::mettreBulle);
 }
 
 TFlatEdit::~TFlatEdit()
@@ -68,6 +75,67 @@ void TFlatEdit::setInerteSouris(bool inerte)
     m_inerteSouris = inerte;
     if (inerte)
         setFocusPolicy(Qt::FocusPolicy(focusPolicy() & ~Qt::ClickFocus));
+}
+
+void TFlatEdit::setText(const QString &texte)
+{
+    QLineEdit::setText(texte);
+    if (isReadOnly())
+        ramenerAuDebut();
+}
+
+template<typename Gestionnaire>
+void TFlatEdit::parLUtilisateur(Gestionnaire &&gestionnaire)
+{
+    const bool avant = m_parLUtilisateur;
+    m_parLUtilisateur = true;
+    gestionnaire();
+    m_parLUtilisateur = avant;
+}
+
+// The caret to the first character; a selection (Tab selects the whole
+// text) stays, reaching back to it.
+void TFlatEdit::ramenerAuDebut()
+{
+    if (!hasSelectedText()) {
+        setCursorPosition(0);
+        return;
+    }
+    const int debut = selectionStart();
+    const int longueur = selectedText().size();
+    // The same bounds taken the other way round: set again from nothing, as
+    // Qt ignores a selection that has the bounds of the current one.
+    deselect();
+    setSelection(debut + longueur, -longueur);
+}
+
+void TFlatEdit::mettreBulle()
+{
+    if (isReadOnly())
+        setToolTip(texte().trimmed().isEmpty() ? QString() : texte());
+}
+
+void TFlatEdit::montrerLeDebut()
+{
+    if (!isReadOnly())
+        return;
+    // Texts in these fields are numbers and dates: their first character is
+    // at the left, whatever the window's direction.
+    setLayoutDirection(Qt::LeftToRight);
+    ramenerAuDebut();
+    mettreBulle();
+}
+
+void TFlatEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange)
+        montrerLeDebut();
+}
+
+void TFlatEdit::keyPressEvent(QKeyEvent *event)
+{
+    parLUtilisateur([&] { QLineEdit::keyPressEvent(event); });
 }
 
 void TFlatEdit::appliquerCouleurs()
@@ -128,7 +196,7 @@ void TFlatEdit::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    QLineEdit::mousePressEvent(event);
+    parLUtilisateur([&] { QLineEdit::mousePressEvent(event); });
 }
 
 void TFlatEdit::mouseMoveEvent(QMouseEvent *event)
@@ -137,7 +205,7 @@ void TFlatEdit::mouseMoveEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    QLineEdit::mouseMoveEvent(event);
+    parLUtilisateur([&] { QLineEdit::mouseMoveEvent(event); });
 }
 
 void TFlatEdit::mouseReleaseEvent(QMouseEvent *event)
@@ -148,7 +216,7 @@ void TFlatEdit::mouseReleaseEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    QLineEdit::mouseReleaseEvent(event);
+    parLUtilisateur([&] { QLineEdit::mouseReleaseEvent(event); });
 }
 
 void TFlatEdit::mouseDoubleClickEvent(QMouseEvent *event)
@@ -160,5 +228,5 @@ void TFlatEdit::mouseDoubleClickEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    QLineEdit::mouseDoubleClickEvent(event);
+    parLUtilisateur([&] { QLineEdit::mouseDoubleClickEvent(event); });
 }

@@ -13,6 +13,11 @@
 //   a click does not give the field the focus (the Tab key still does). The
 //   press starts a drag that nothing accepts: the pointer shows "no drop"
 //   until the button is released, and the release has no effect.
+//
+// A read-only field always shows its text from the first character: every
+// text written into it puts the caret at the start (only the user's own keys
+// or clicks move it elsewhere), left to right even under a right-to-left
+// layout; its tooltip carries the whole text.
 class TFlatEdit : public QLineEdit
 {
     Q_OBJECT
@@ -20,6 +25,10 @@ class TFlatEdit : public QLineEdit
 public:
     explicit TFlatEdit(QWidget *parent = nullptr);
     ~TFlatEdit() override;
+
+    // QLineEdit::setText; a read-only field then shows the text from its
+    // start even where the caret, moved there by the user, would not move.
+    void setText(const QString &texte);
 
     // The text exactly as the field displays it.
     virtual QString texte() const { return text(); }
@@ -45,7 +54,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
     // The drag that a left press on a mouse-inert field starts, and its end.
     void commencerGlissementInerte();
@@ -54,10 +65,18 @@ protected:
 private:
     bool ignorerBoutonGauche(const QMouseEvent *event) const;
     void appliquerCouleurs();
+    void montrerLeDebut();
+    void ramenerAuDebut();
+    void mettreBulle();
+
+    // Runs an event handler of the base class as a move made by the user.
+    template<typename Gestionnaire>
+    void parLUtilisateur(Gestionnaire &&gestionnaire);
 
     QColor m_couleur = Qt::white;
     QColor m_couleurCadre = couleurCadreParDefaut();
     bool m_majuscules = false;
     bool m_inerteSouris = false;
     bool m_glissement = false;
+    bool m_parLUtilisateur = false;
 };

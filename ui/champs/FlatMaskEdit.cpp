@@ -165,6 +165,10 @@ void TFlatMaskEdit::keyPressEvent(QKeyEvent *event)
         break;
     }
     retenirTexteAvantEdition();
+    if (taperBlanc(event->text())) {
+        event->accept();
+        return;
+    }
     const int avant = cursorPosition();
     TFlatEdit::keyPressEvent(event);
     // A literal typed ahead of its place: the caret has jumped over the
@@ -174,6 +178,24 @@ void TFlatMaskEdit::keyPressEvent(QKeyEvent *event)
     if (m_blancsEnTete && tape.size() == 1 && apres > avant + 1 && m_litteral.value(apres - 1) &&
         texte().at(apres - 1) == tape.at(0))
         alignerFacultatifsAvant(apres - 1);
+}
+
+// A blank typed into an optional position stays there as a blank and the
+// caret goes on to the next position to type into, as a digit would; the
+// mask alone refuses it and puts the next digits in its place.
+bool TFlatMaskEdit::taperBlanc(const QString &tape)
+{
+    const int position = cursorPosition();
+    if (tape != QLatin1String(" ") || isReadOnly() || hasSelectedText() || position >= m_obligatoire.size() ||
+        m_obligatoire.at(position) || m_litteral.at(position))
+        return false;
+    setSelection(position, 1);
+    del();
+    int suivante = position + 1;
+    while (suivante < m_litteral.size() && m_litteral.at(suivante))
+        ++suivante;
+    setCursorPosition(suivante);
+    return true;
 }
 
 // Moves what was typed in the run of optional positions that ends just

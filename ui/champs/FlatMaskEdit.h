@@ -19,7 +19,8 @@
 // literals are always part of the text, as the program's masks ask with 1).
 //
 // texte() reads the field as it shows it, with a blank for every position not
-// typed: the untouched date field reads "  /  /    ".
+// typed: the untouched date field reads "  /  /    ". A blank typed into an
+// optional position is kept there (" 9101966" reads " 9/10/1966").
 //
 // A field left after an edit with a required position blank refuses to let
 // the focus go: it beeps, puts the caret on the first blank required
@@ -60,6 +61,7 @@ protected:
 
 private:
     bool doitRester() const;
+    bool taperBlanc(const QString &tape);
     void alignerFacultatifsAvant(int litteral);
     void retenirTexteAvantEdition();
     void refuserSortie(bool messageDiffere);
