@@ -35,6 +35,14 @@ TReglagesDate reglagesDate(const QLocale &locale)
     return reglages;
 }
 
+TReglagesDate reglagesChampDate(const QLocale &locale)
+{
+    TReglagesDate reglages;
+    reglages.Ordre = reglagesDate(locale).Ordre == odMJA ? odMJA : odJMA;
+    reglages.Separateur = "/";
+    return reglages;
+}
+
 std::string separateurDecimal(const QLocale &locale)
 {
     return locale.decimalPoint().toStdString();

@@ -21,6 +21,12 @@ namespace ReglagesLocaux {
 // and "-".
 TReglagesDate reglagesDate(const QLocale &locale);
 
+// How the masked date fields' text is read: "/" between the parts and the
+// year last, whatever the locale writes; the locale's day-month order where
+// it has one (month first under en_US), day first where it puts the year
+// first (fr_CA "yyyy-MM-dd", ja_JP "yyyy/MM/dd").
+TReglagesDate reglagesChampDate(const QLocale &locale);
+
 std::string separateurDecimal(const QLocale &locale);
 
 // A date in the ten characters of the masked date field ("99/99/0000"):

@@ -461,7 +461,7 @@ void Tprogramform::FormCreate()
 {
     m_boites.proteger([this] {
         EditNAISSANCE->setText(QStringLiteral("09/10/1966"));
-        const TReglagesDate reglages = ReglagesLocaux::reglagesDate(QLocale::system());
+        const TReglagesDate reglages = ReglagesLocaux::reglagesChampDate(QLocale::system());
         EditEXAMEN->setText(ReglagesLocaux::dateMasquee(m_horloge.aujourdhui(), reglages));
         COMBOSEX->setCurrentIndex(0);
         COMBOSKIN->setCurrentIndex(0);
@@ -485,7 +485,7 @@ void Tprogramform::calculer()
     const QLocale locale = QLocale::system();
     const QDate jour = m_horloge.aujourdhui();
     const TDateCivile date{jour.year(), jour.month(), jour.day()};
-    const TReglagesDate reglages = ReglagesLocaux::reglagesDate(locale);
+    const TReglagesDate reglages = ReglagesLocaux::reglagesChampDate(locale);
     const std::string separateur = ReglagesLocaux::separateurDecimal(locale);
     const TIssueCalcul issue = m_calcul.Calculer(fiche, date, reglages, separateur);
     switch (issue.Genre) {
