@@ -36,6 +36,7 @@ class BoitesMuettes : public TBoites
 public:
     bool confirmer(const QString &) override { return true; }
     void erreur(const QString &message) override { qFatal("%s", qPrintable(message)); }
+    void information(const QString &message) override { qFatal("%s", qPrintable(message)); }
 };
 
 // The stock page: every text item of the report drawn with QPainter::drawText.

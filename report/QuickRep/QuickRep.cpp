@@ -3,12 +3,19 @@
 
 #include "Boites.h"
 #include "QRContexte.h"
+#include "QRCups.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QScopeGuard>
+
+namespace {
+// The page's resolution in dots per inch, as a high-resolution printer's.
+constexpr int pointsParPouce = 1200;
+} // namespace
 
 TQuickRep::TQuickRep(TBoites &boites, QObject *parent)
     : QObject(parent)
@@ -35,74 +42,100 @@ QString TQuickRep::messageAucuneImprimanteParDefaut()
                           "Ctrl+Maj+S enregistre la fiche en PDF");
 }
 
-QString TQuickRep::messageImprimanteArretee(const QString &imprimante)
+QString TQuickRep::messageServeurInjoignable(const QString &raison)
 {
-    return QStringLiteral("L'imprimante « %1 » est arrêtée ou en erreur : la fiche n'a pas été imprimée")
+    return QStringLiteral("Le serveur d'impression est injoignable (%1) : la fiche n'a pas été imprimée").arg(raison);
+}
+
+QString TQuickRep::messageImprimanteSuspendue(const QString &imprimante)
+{
+    return QStringLiteral(
+               "L'imprimante « %1 » est suspendue : la fiche attend dans sa file et sera imprimée à sa reprise")
         .arg(imprimante);
 }
 
-QString TQuickRep::messageRefus(const QString &destination)
+namespace {
+QString avecRaison(const QString &raison)
 {
-    return QStringLiteral("L'impression sur « %1 » a été refusée : la fiche n'a pas été imprimée").arg(destination);
+    return raison.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(raison);
+}
+} // namespace
+
+QString TQuickRep::messageRefus(const QString &destination, const QString &raison)
+{
+    return QStringLiteral("L'impression sur « %1 » a été refusée%2 : la fiche n'a pas été imprimée")
+        .arg(destination, avecRaison(raison));
 }
 
-QString TQuickRep::messageEchec(const QString &destination)
+QString TQuickRep::messageEchec(const QString &destination, const QString &raison)
 {
-    return QStringLiteral("L'impression sur « %1 » a échoué : la fiche n'a pas été imprimée").arg(destination);
+    return QStringLiteral("L'impression sur « %1 » a échoué%2 : la fiche n'a pas été imprimée")
+        .arg(destination, avecRaison(raison));
 }
 
 void TQuickRep::Print()
 {
     if (m_enCours)
         return;
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    // The destination is looked up once, and the job created, before the
+    // run: a printer that cannot take the sheet is told before anything is
+    // rendered.
+    TQRCups cups;
+    switch (cups.chercherParDefaut()) {
+    case TQRCups::TRecherche::Trouvee:
+        break;
+    case TQRCups::TRecherche::AucuneImprimante:
         m_boites.erreur(messageAucuneImprimante());
         return;
-    }
-    const QPrinterInfo imprimante = QPrinterInfo::defaultPrinter();
-    if (imprimante.isNull()) {
+    case TQRCups::TRecherche::AucuneParDefaut:
         m_boites.erreur(messageAucuneImprimanteParDefaut());
         return;
-    }
-    if (imprimante.state() == QPrinter::Error || imprimante.state() == QPrinter::Aborted) {
-        m_boites.erreur(messageImprimanteArretee(imprimante.printerName()));
+    case TQRCups::TRecherche::ServeurInjoignable:
+        m_boites.erreur(messageServeurInjoignable(cups.raison()));
         return;
     }
-    QPrinter printer(imprimante, QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    executer(printer, imprimante.printerName());
+    const QString imprimante = cups.nom();
+    const QSizeF papier = QPageSize(Page.papier).size(QPageSize::Millimeter);
+    if (!cups.creerTravail(ReportTitle, papier, Page.copies, Page.rectoVerso)) {
+        m_boites.erreur(messageRefus(imprimante, cups.raison()));
+        return;
+    }
+
+    QByteArray pdf;
+    QBuffer tampon(&pdf);
+    tampon.open(QIODevice::WriteOnly);
+    if (!executer(tampon, imprimante) || m_pages == 0) {
+        cups.annuler();
+        return;
+    }
+    if (!cups.envoyer(pdf)) {
+        m_boites.erreur(messageEchec(imprimante, cups.raison()));
+        return;
+    }
+    if (cups.suspendue())
+        m_boites.information(messageImprimanteSuspendue(imprimante));
 }
 
 bool TQuickRep::imprimerPdf(const QString &chemin)
 {
     if (m_enCours)
         return false;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(chemin);
-    return executer(printer, chemin);
+    // Written whole or not at all: a run that fails leaves no partial file.
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly)) {
+        m_boites.erreur(messageRefus(chemin));
+        return false;
+    }
+    if (!executer(fichier, chemin))
+        return false;
+    if (!fichier.commit()) {
+        m_boites.erreur(messageEchec(chemin, fichier.errorString()));
+        return false;
+    }
+    return true;
 }
 
-void TQuickRep::regler(QPrinter &printer) const
-{
-    // Full-page mode: the painter's origin is the paper's corner, so every
-    // position is measured from the paper's edges whatever the printer's
-    // unprintable border.
-    printer.setFullPage(true);
-    printer.setPageSize(QPageSize(Page.papier));
-    printer.setPageOrientation(Page.orientation);
-    printer.setPageMargins(Page.marges, QPageLayout::Millimeter);
-    printer.setCopyCount(Page.copies);
-    printer.setCollateCopies(false);
-    printer.setDuplex(Page.rectoVerso ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
-    printer.setPaperSource(QPrinter::Auto);
-    printer.setPrintRange(QPrinter::AllPages);
-    printer.setColorMode(QPrinter::Color);
-    printer.setDocName(ReportTitle);
-    printer.setCreator(QCoreApplication::applicationName());
-}
-
-bool TQuickRep::executer(QPrinter &printer, const QString &destination)
+bool TQuickRep::executer(QIODevice &sortie, const QString &destination)
 {
     if (m_enCours)
         return false;
@@ -110,7 +143,17 @@ bool TQuickRep::executer(QPrinter &printer, const QString &destination)
     m_pages = 0;
     const auto finDeRun = qScopeGuard([this] { m_enCours = false; });
 
-    regler(printer);
+    QPdfWriter pdf(&sortie);
+    // Full-page mode: the painter's origin is the paper's corner, so every
+    // position is measured from the paper's edges whatever the printer's
+    // unprintable border.
+    QPageLayout miseEnPage(QPageSize(Page.papier), Page.orientation, Page.marges, QPageLayout::Millimeter);
+    miseEnPage.setMode(QPageLayout::FullPageMode);
+    pdf.setPageLayout(miseEnPage);
+    pdf.setResolution(pointsParPouce);
+    pdf.setTitle(ReportTitle);
+    pdf.setCreator(QCoreApplication::applicationName());
+
     QPainter painter;
     const auto fermer = qScopeGuard([&painter] {
         if (painter.isActive())
@@ -125,29 +168,26 @@ bool TQuickRep::executer(QPrinter &printer, const QString &destination)
         if (!MoreData || !m_detail)
             break;
         if (!painter.isActive()) {
-            if (!painter.begin(&printer)) {
+            if (!painter.begin(&pdf)) {
                 m_boites.erreur(messageRefus(destination));
                 return false;
             }
-        } else if (!printer.newPage()) {
+        } else if (!pdf.newPage()) {
             m_boites.erreur(messageEchec(destination));
             return false;
         }
         // The band is taller than the room between the margins; it prints
         // whole all the same, from the top-left margin corner.
-        TQRContexte contexte(painter, printer.resolution(), QPointF(Page.marges.left(), Page.marges.top()));
+        TQRContexte contexte(painter, pdf.resolution(), QPointF(Page.marges.left(), Page.marges.top()));
         m_detail->Print(contexte);
         ++m_pages;
         QCoreApplication::processEvents();
         MoreData = false;
     }
 
-    if (painter.isActive()) {
-        const bool fini = painter.end();
-        if (!fini || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
-            m_boites.erreur(messageEchec(destination));
-            return false;
-        }
+    if (painter.isActive() && !painter.end()) {
+        m_boites.erreur(messageEchec(destination));
+        return false;
     }
     return true;
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A small banded report on QPrinter and QPainter: a page with its job
-// settings, one detail band of items placed in millimetres, and a print run
-// that asks its data hook before each band. The run goes straight to the
-// system's default printer (no printer dialog, no preview, no progress
-// window), or to a PDF file on the very same path.
+// A small banded report on QPainter: a page with its job settings, one
+// detail band of items placed in millimetres, and a print run that asks its
+// data hook before each band. The run renders the page as PDF, then hands it
+// straight to the system's default CUPS printer (no printer dialog, no
+// preview, no progress window) or writes it to a file: both from the very
+// same rendering.
 
 #include "QRBand.h"
 
@@ -17,7 +18,7 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
+class QIODevice;
 class TBoites;
 
 // The page and the job, as the report's designer set them.
@@ -52,8 +53,10 @@ public:
     TQRBand *detail() const { return m_detail.get(); }
 
     // Prints on the system's default printer. Failures (no printer, no
-    // default printer, a job the printing system refuses or breaks) end in
-    // the error box; the program goes on.
+    // default printer, a server out of reach, a job the printing system
+    // refuses or breaks off) end in the error box and nothing is printed; a
+    // paused printer holds the job, and the information box says so. The
+    // program goes on.
     void Print();
 
     // The same run into a PDF file; false (after the error box) when the
@@ -68,13 +71,17 @@ public:
 
     static QString messageAucuneImprimante();
     static QString messageAucuneImprimanteParDefaut();
-    static QString messageImprimanteArretee(const QString &imprimante);
-    static QString messageRefus(const QString &destination);
-    static QString messageEchec(const QString &destination);
+    static QString messageServeurInjoignable(const QString &raison);
+    static QString messageImprimanteSuspendue(const QString &imprimante);
+    // `raison`: the printing system's own words, when it gives any.
+    static QString messageRefus(const QString &destination, const QString &raison = {});
+    static QString messageEchec(const QString &destination, const QString &raison = {});
 
 private:
-    void regler(QPrinter &printer) const;
-    bool executer(QPrinter &printer, const QString &destination);
+    // The run: the data hook, then the page rendered as PDF into `sortie`
+    // (open for writing). False, after the error box naming `destination`,
+    // when the page could not be rendered.
+    bool executer(QIODevice &sortie, const QString &destination);
 
     TBoites &m_boites;
     std::unique_ptr<TQRBand> m_detail;

@@ -62,6 +62,15 @@ TEST(BoitesEcran, ErrorBox)
     EXPECT_EQ(boite->buttons().size(), 1);
 }
 
+TEST(BoitesEcran, InformationBox)
+{
+    std::unique_ptr<QMessageBox> boite(TBoitesEcran::creerInformation(QStringLiteral("La fiche attend")));
+    EXPECT_EQ(boite->windowTitle(), QStringLiteral("KALDIRON Version 1.0 "));
+    EXPECT_EQ(boite->text(), QStringLiteral("La fiche attend."));
+    EXPECT_EQ(boite->icon(), QMessageBox::Information);
+    EXPECT_EQ(boite->buttons().size(), 1);
+}
+
 // Answers the box that is about to open, from inside its own event loop.
 void repondrePendantLaBoite(Qt::Key touche, QRect *geometrie = nullptr)
 {

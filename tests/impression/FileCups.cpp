@@ -79,6 +79,21 @@ QList<int> TFileCups::travauxTermines() const
     return travaux(QStringLiteral("completed"));
 }
 
+QList<int> TFileCups::travauxEnAttente() const
+{
+    return travaux(QStringLiteral("not-completed"));
+}
+
+void TFileCups::reprendre() const
+{
+    lancer(QStringLiteral("cupsenable"), {file});
+}
+
+void TFileCups::suspendre() const
+{
+    lancer(QStringLiteral("cupsdisable"), {file});
+}
+
 QList<int> TFileCups::tousLesTravaux() const
 {
     return travaux(QStringLiteral("all"));

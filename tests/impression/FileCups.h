@@ -17,9 +17,15 @@ public:
     // server; null when the variable is unset.
     static std::unique_ptr<TFileCups> depuisEnvironnement(const char *variable);
 
-    // Job ids on the queue: completed ones, and all of them.
+    // Job ids on the queue: completed ones, those still waiting (pending,
+    // held or processing), and all of them.
     QList<int> travauxTermines() const;
+    QList<int> travauxEnAttente() const;
     QList<int> tousLesTravaux() const;
+
+    // Resumes and pauses the queue (cupsenable, cupsdisable).
+    void reprendre() const;
+    void suspendre() const;
 
     // Waits (processing events, polling) for a completed job that is not in
     // `avant`; its id, or 0 after `delaiMs`.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report on real CUPS print queues (private servers started by the test
 // command, see cups-de-test.sh): a job that reaches the queue under the
-// report's document name and comes out of cups-pdf as one A4 page, and the
-// error box when there is no printer, no default printer, or a stopped one.
+// report's document name and comes out of cups-pdf as one A4 page; a paused
+// printer that holds the job until it is resumed, and says so; the error box,
+// and no job, when there is no printer, no default printer, no server, a
+// queue that rejects jobs or a server that breaks the job off.
 //
 // CUPS reads its server once per process, so each server has its own test
 // program run (see CMakeLists.txt): the suite names the variable that holds
@@ -24,6 +26,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -92,7 +95,8 @@ TEST_F(FileCups, LaFicheArriveDansLaFileSousSonNomEtSortEnUnePageA4)
     const QString copies = m_file->attributDuTravail(travail, QStringLiteral("copies"));
     EXPECT_TRUE(copies.isEmpty() || copies == QLatin1String("1")) << copies.toStdString();
     EXPECT_EQ(m_file->attributDuTravail(travail, QStringLiteral("sides")), QStringLiteral("one-sided"));
-    EXPECT_EQ(m_file->attributDuTravail(travail, QStringLiteral("media")), QStringLiteral("A4"));
+    // A4 by its standard (PWG) name, the one every CUPS queue knows.
+    EXPECT_EQ(m_file->attributDuTravail(travail, QStringLiteral("media")), QStringLiteral("iso_a4_210x297mm"));
 
     const QString pdf = m_file->pdfDuTravail(travail, 20000);
     ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no file for job " << travail;
@@ -220,18 +224,123 @@ protected:
     {}
 };
 
-TEST_F(ImprimanteArretee, LaBoiteDErreurDitQueLaFicheNAPasEteImprimee)
+TEST_F(ImprimanteArretee, LaFicheAttendDansSaFileEtLaBoiteDInformationLeDitPuisElleSortALaReprise)
 {
     const QList<int> avant = m_file->tousLesTravaux();
     rapport->Print();
-    EXPECT_EQ(boites.erreurs,
-              QStringList{QStringLiteral(
-                  "L'imprimante « KaldironPDF » est arrêtée ou en erreur : la fiche n'a pas été imprimée")});
-    EXPECT_TRUE(boites.erreurs.value(0).endsWith(QStringLiteral(": la fiche n'a pas été imprimée")));
+    EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boites.informations,
+              QStringList{QStringLiteral("L'imprimante « KaldironPDF » est suspendue : la fiche attend dans sa file et "
+                                         "sera imprimée à sa reprise")});
+    EXPECT_EQ(appelsDuCrochet, 2);
+    EXPECT_FALSE(rapport->enCours());
+
+    int travail = 0;
+    for (int id : m_file->travauxEnAttente())
+        travail = avant.contains(id) ? travail : id;
+    ASSERT_GT(travail, 0) << "no job waits on the paused queue; " << m_file->journal().toStdString();
+    EXPECT_EQ(m_file->nomDuTravail(travail), titre);
+    EXPECT_EQ(m_file->attributDuTravail(travail, QStringLiteral("sides")), QStringLiteral("one-sided"));
+
+    // Resumed, the printer prints the sheet it held (and is paused again for
+    // the next run).
+    const QList<int> terminesAvant = m_file->travauxTermines();
+    m_file->reprendre();
+    const auto suspendre = qScopeGuard([this] { m_file->suspendre(); });
+    EXPECT_EQ(m_file->attendreNouveauTravailTermine(terminesAvant, 60000), travail) << m_file->journal().toStdString();
+    const QString pdf = m_file->pdfDuTravail(travail, 20000);
+    ASSERT_FALSE(pdf.isEmpty()) << "cups-pdf wrote no file for job " << travail;
+    const TPdfLu lu(pdf);
+    ASSERT_TRUE(lu.valide()) << lu.erreur().toStdString();
+    EXPECT_EQ(lu.pages(), 1);
+    EXPECT_NEAR(lu.taillePage().width(), 210.0, 1.0);
+    EXPECT_TRUE(lu.texte().contains(QStringLiteral("DUPONT"))) << lu.texte().toStdString();
+}
+
+// The cases where CUPS does not take the sheet: the error box names the
+// failure in CUPS's own words, no job is left to print, and nothing else
+// changes.
+class FicheNonPrise : public SurServeurCups
+{
+protected:
+    using SurServeurCups::SurServeurCups;
+
+    // The one error shown, with its start and end as given; CUPS's reason
+    // between them.
+    void verifierErreur(const QString &debut)
+    {
+        ASSERT_EQ(boites.erreurs.size(), 1) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+        const QString message = boites.erreurs.front();
+        EXPECT_TRUE(message.startsWith(debut + QStringLiteral(" ("))) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QStringLiteral(") : la fiche n'a pas été imprimée"))) << message.toStdString();
+        EXPECT_GT(message.size(), debut.size() + QStringLiteral(" () : la fiche n'a pas été imprimée").size())
+            << "CUPS's reason is missing: " << message.toStdString();
+        EXPECT_TRUE(boites.informations.isEmpty());
+        EXPECT_FALSE(rapport->enCours());
+        EXPECT_EQ(chart1->panelColor(), QColor(77, 77, 57));
+        EXPECT_EQ(chart1->bottomAxisLabelColor(), QColor(Qt::white));
+        EXPECT_EQ(rapport->QRLabel2->text(), QStringLiteral("DUPONT"));
+    }
+};
+
+class FileRefusee : public FicheNonPrise
+{
+protected:
+    FileRefusee()
+        : FicheNonPrise("KALDIRON_CUPS_REFUSEE")
+    {}
+};
+
+TEST_F(FileRefusee, LaBoiteDErreurDonneLaRaisonDeCupsEtAucunTravailNExiste)
+{
+    const QList<int> avant = m_file->tousLesTravaux();
+    rapport->Print();
+    verifierErreur(QStringLiteral("L'impression sur « KaldironPDF » a été refusée"));
+    // CUPS's reason (server-error-not-accepting-jobs, in the user's
+    // language) names the queue again.
+    EXPECT_EQ(boites.erreurs.value(0).count(QStringLiteral("KaldironPDF")), 2) << boites.erreurs.value(0).toStdString();
+    // Refused before anything is rendered.
     EXPECT_EQ(appelsDuCrochet, 0);
     EXPECT_EQ(m_file->tousLesTravaux(), avant);
-    // The program goes on: the report prints again once asked.
-    EXPECT_FALSE(rapport->enCours());
+}
+
+class ServeurInjoignable : public FicheNonPrise
+{
+protected:
+    ServeurInjoignable()
+        : FicheNonPrise("KALDIRON_CUPS_INJOIGNABLE")
+    {}
+};
+
+TEST_F(ServeurInjoignable, LaBoiteDErreurLeDitAvecLaRaisonDeCups)
+{
+    rapport->Print();
+    verifierErreur(QStringLiteral("Le serveur d'impression est injoignable"));
+    EXPECT_EQ(appelsDuCrochet, 0);
+}
+
+class EnvoiInterrompu : public FicheNonPrise
+{
+protected:
+    EnvoiInterrompu()
+        : FicheNonPrise("KALDIRON_CUPS_LIMITEE")
+    {}
+};
+
+TEST_F(EnvoiInterrompu, LaBoiteDErreurLeDitEtLeTravailCommenceEstAnnule)
+{
+    const QList<int> avant = m_file->tousLesTravaux();
+    rapport->Print();
+    verifierErreur(QStringLiteral("L'impression sur « KaldironPDF » a échoué"));
+    EXPECT_EQ(appelsDuCrochet, 2);
+    // The job created for the sheet does not wait for a document that will
+    // never come: it is cancelled, and nothing prints.
+    QList<int> nouveaux;
+    for (int id : m_file->tousLesTravaux())
+        if (!avant.contains(id))
+            nouveaux << id;
+    ASSERT_EQ(nouveaux.size(), 1) << m_file->journal().toStdString();
+    EXPECT_EQ(m_file->attributDuTravail(nouveaux.front(), QStringLiteral("job-state")), QStringLiteral("canceled"));
 }
 
 } // namespace

@@ -9,6 +9,10 @@
 #   sans_defaut queue KaldironPDF, no default destination
 #   vide        no queue at all
 #   arretee     queue KaldironPDF, the default, but stopped
+#   refusee     queue KaldironPDF, the default, but rejecting jobs
+#   limitee     queue KaldironPDF, the default, on a server that takes no
+#               request above 4 KiB: it breaks a job off at its document
+#   injoignable no server at all: a socket path nothing listens on
 # The tests find them through KALDIRON_CUPS_<NAME> (socket paths) and read
 # the PDF files that cups-pdf writes from KALDIRON_CUPS_PDF.
 #
@@ -71,20 +75,42 @@ WebInterface No
 EOC
   cupsd -f -c "$d/conf/cupsd.conf" -s "$d/conf/cups-files.conf" </dev/null &
   kaldiron_cups_pids+=("$!")
-  local i
+  wait_for_test_cups "$1"
+  kaldiron_cups_socket="$d/cups.sock"
+}
+
+# wait_for_test_cups <name>: waits until the server answers.
+wait_for_test_cups() {
+  local d="$kaldiron_cups_dir/$1" i
   for i in $(seq 100); do
     CUPS_SERVER="$d/cups.sock" lpstat -r >/dev/null 2>&1 && break
     sleep 0.1
   done
   if ! CUPS_SERVER="$d/cups.sock" lpstat -r >/dev/null 2>&1; then
-    echo "cupsd ($1) did not start:" >&2
+    echo "cupsd ($1) did not answer:" >&2
     cat "$d/log/error_log" >&2 2>/dev/null || true
     return 1
   fi
-  kaldiron_cups_socket="$d/cups.sock"
 }
 
-# add_test_queue <socket> <default: yes|no> <enabled: yes|no>
+# limit_test_cups <name> <bytes>: from now on the server, the one started
+# last, takes no request
+# larger than that (lpadmin's own requests are larger: set after the queue).
+limit_test_cups() {
+  local d="$kaldiron_cups_dir/$1"
+  echo "MaxRequestSize $2" >> "$d/conf/cupsd.conf"
+  local before
+  before="$(grep -c 'Full reload complete' "$d/log/error_log" || true)"
+  kill -HUP "${kaldiron_cups_pids[-1]}"
+  local i
+  for i in $(seq 100); do
+    [ "$(grep -c 'Full reload complete' "$d/log/error_log" || true)" -gt "$before" ] && break
+    sleep 0.1
+  done
+  wait_for_test_cups "$1"
+}
+
+# add_test_queue <socket> <default: yes|no> <enabled: yes|no> [<accepting: yes|no>]
 add_test_queue() {
   local model
   model="$(CUPS_SERVER="$1" lpinfo -m 2>/dev/null | awk '/CUPS-PDF_opt\.ppd/ { print $1; exit }')"
@@ -100,6 +126,7 @@ add_test_queue() {
   CUPS_SERVER="$1" lpadmin -p KaldironPDF -o pdftops-renderer-default=pdftocairo -o PDFVer=1.4
   [ "$2" = yes ] && CUPS_SERVER="$1" lpadmin -d KaldironPDF
   [ "$3" = no ] && CUPS_SERVER="$1" cupsdisable KaldironPDF
+  [ "${4:-yes}" = no ] && CUPS_SERVER="$1" cupsreject KaldironPDF
   return 0
 }
 
@@ -132,6 +159,15 @@ start_test_cups() {
   start_one_test_cups arretee
   export KALDIRON_CUPS_ARRETEE="$kaldiron_cups_socket"
   add_test_queue "$KALDIRON_CUPS_ARRETEE" yes no
+  start_one_test_cups refusee
+  export KALDIRON_CUPS_REFUSEE="$kaldiron_cups_socket"
+  add_test_queue "$KALDIRON_CUPS_REFUSEE" yes yes no
+  start_one_test_cups limitee
+  export KALDIRON_CUPS_LIMITEE="$kaldiron_cups_socket"
+  add_test_queue "$KALDIRON_CUPS_LIMITEE" yes yes
+  limit_test_cups limitee 4k
+  mkdir -p "$kaldiron_cups_dir/injoignable"
+  export KALDIRON_CUPS_INJOIGNABLE="$kaldiron_cups_dir/injoignable/cups.sock"
   export KALDIRON_CUPS_PDF="$kaldiron_cups_dir/pdf"
   # A default destination from the environment would hide the servers' own.
   unset PRINTER LPDEST

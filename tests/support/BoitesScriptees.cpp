@@ -21,3 +21,8 @@ void BoitesScriptees::erreur(const QString &message)
 {
     erreurs << message;
 }
+
+void BoitesScriptees::information(const QString &message)
+{
+    informations << message;
+}

@@ -3,7 +3,7 @@
 
 // Answers the program's boxes without a person: questions get the answers
 // queued in advance (none queued is a test failure, answered "Non"), and
-// every question and error is recorded.
+// every question, error and information is recorded.
 
 #include "Boites.h"
 
@@ -17,6 +17,7 @@ class BoitesScriptees : public TBoites
 public:
     bool confirmer(const QString &question) override;
     void erreur(const QString &message) override;
+    void information(const QString &message) override;
 
     void repondre(bool oui) { m_reponses.push_back(oui); }
     // Runs while the question is "open" (inside the nested call), before it is answered.
@@ -24,6 +25,7 @@ public:
 
     QStringList questions;
     QStringList erreurs;
+    QStringList informations;
 
 private:
     std::deque<bool> m_reponses;

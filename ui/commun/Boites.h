@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The program's two modal boxes, behind one seam: the windows ask their
+// The program's modal boxes, behind one seam: the windows ask their
 // questions and report their failures through a TBoites, so that tests can
 // answer without a person. TBoitesEcran is the one the program uses.
 
@@ -20,6 +20,9 @@ public:
     // The error box, with the message as it was raised (the box itself adds
     // the final full stop where one is due).
     virtual void erreur(const QString &message) = 0;
+
+    // The information box: something the user should know, nothing failed.
+    virtual void information(const QString &message) = 0;
 
     // Runs one handler to completion; a failure that escapes it ends in the
     // error box, never in a crash, and the program goes on.

@@ -43,12 +43,24 @@ QMessageBox *TBoitesEcran::creerConfirmation(const QString &question)
     return boite;
 }
 
-QMessageBox *TBoitesEcran::creerErreur(const QString &message)
+namespace {
+QMessageBox *creerAvis(QMessageBox::Icon icone, const QString &message)
 {
     auto *boite =
-        new BoiteCentree(QMessageBox::Critical, Identite::TitreApplication, texteErreur(message), QMessageBox::Ok);
+        new BoiteCentree(icone, Identite::TitreApplication, TBoitesEcran::texteErreur(message), QMessageBox::Ok);
     boite->setDefaultButton(QMessageBox::Ok);
     return boite;
+}
+} // namespace
+
+QMessageBox *TBoitesEcran::creerErreur(const QString &message)
+{
+    return creerAvis(QMessageBox::Critical, message);
+}
+
+QMessageBox *TBoitesEcran::creerInformation(const QString &message)
+{
+    return creerAvis(QMessageBox::Information, message);
 }
 
 bool TBoitesEcran::confirmer(const QString &question)
@@ -61,5 +73,11 @@ bool TBoitesEcran::confirmer(const QString &question)
 void TBoitesEcran::erreur(const QString &message)
 {
     std::unique_ptr<QMessageBox> boite(creerErreur(message));
+    boite->exec();
+}
+
+void TBoitesEcran::information(const QString &message)
+{
+    std::unique_ptr<QMessageBox> boite(creerInformation(message));
     boite->exec();
 }
