@@ -118,9 +118,16 @@ TEST_F(Fenetre, OuiCopieLesTreizeTextesTelsQuAffichesPuisLanceLImpression)
     EXPECT_EQ(rapport->QRLabel42->text(), QStringLiteral("65"));
     // No printer on this server: the error box says so, nothing else happens,
     // and the window keeps its entries and results.
-    EXPECT_EQ(boites.erreurs,
-              QStringList{QStringLiteral("Aucune imprimante n'est installée : la fiche n'a pas été imprimée. "
-                                         "Ctrl+Maj+S enregistre la fiche en PDF")});
+    // Without the test command's servers the socket has no server at all,
+    // which the box says in CUPS's words.
+    ASSERT_EQ(boites.erreurs.size(), 1);
+    if (qEnvironmentVariableIsSet("KALDIRON_CUPS_VIDE"))
+        EXPECT_EQ(boites.erreurs.front(),
+                  QStringLiteral("Aucune imprimante n'est installée : la fiche n'a pas été imprimée. "
+                                 "Ctrl+Maj+S enregistre la fiche en PDF"));
+    else
+        EXPECT_TRUE(boites.erreurs.front().startsWith(QStringLiteral("Le serveur d'impression est injoignable (")))
+            << boites.erreurs.front().toStdString();
     EXPECT_EQ(appelsDuCrochet, 0);
     EXPECT_EQ(fenetre->EditNOM->texte(), QStringLiteral("DUPONT"));
     EXPECT_EQ(fenetre->Chart1->panelColor(), panneauEcran);
