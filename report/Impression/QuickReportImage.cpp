@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QScopeGuard>
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,9 +24,22 @@ namespace {
 const QColor panneauEcran(77, 77, 57);
 const QColor etiquettesEcran(Qt::white);
 
+using R = TQuickReportImage;
 using TMembre = TQRLabel *TQuickReportImage::*;
 
+// The members of the value items, by the items' names.
+const std::pair<const char *, TMembre> membresValeur[] = {
+    {"QRLabel2", &R::QRLabel2},   {"QRLabel3", &R::QRLabel3},   {"QRLabel4", &R::QRLabel4},
+    {"QRLabel5", &R::QRLabel5},   {"QRLabel40", &R::QRLabel40}, {"QRLabel41", &R::QRLabel41},
+    {"QRLabel42", &R::QRLabel42}, {"QRLabel43", &R::QRLabel43}, {"QRLabel8", &R::QRLabel8},
+    {"QRLabel10", &R::QRLabel10}, {"QRLabel12", &R::QRLabel12}, {"QRLabel18", &R::QRLabel18},
+    {"QRLabel6", &R::QRLabel6},
+};
+
 enum class TGenre { Barre, Banniere, Texte, Graphique };
+
+// What a text item holds: a fixed text, an entry's value or a result.
+enum class TValeur { Aucune, Entree, Resultat };
 
 // One item of DetailBand1, in millimetres from the band's top-left corner.
 struct TArticle
@@ -37,7 +52,8 @@ struct TArticle
     Qt::Alignment alignement;
     QString texte;
     QColor couleur;
-    TMembre valeur; // the value items the main window fills
+    TValeur valeur = TValeur::Aucune; // the value items the main window fills
+    int rang = -1;                    // among the entries, or the row in Presentations
     // A result's text may run into the blank space at its left, up to the
     // item beside it.
     bool debordAGauche = false;
@@ -51,46 +67,57 @@ constexpr double gaucheMesure = 114.30, largeurMesure = 38.36;
 constexpr double gaucheResultat = 122.77, largeurResultat = 27.78;
 constexpr double gaucheUnite = 152.40, largeurUnite = 15.08;
 constexpr double gaucheLigne = 14.82, largeurLigne = 173.83;
+constexpr double hautResultats = 202.94, ecartResultats = 6.35;
 
 TArticle legende(const char *nom, double haut, const QString &texte, double largeur = largeurLegende)
 {
-    return {TGenre::Texte, nom,           gaucheLegende, haut,      largeur, hauteurLegende, 12,
-            false,         Qt::AlignLeft, texte,         Qt::white, nullptr};
+    return {TGenre::Texte, nom,           gaucheLegende, haut,     largeur, hauteurLegende, 12,
+            false,         Qt::AlignLeft, texte,         Qt::white};
 }
 
-TArticle valeur(const char *nom, TMembre membre, double gauche, double haut, double largeur)
+TArticle valeur(const char *nom, TValeur genre, int rang, double gauche, double haut, double largeur)
 {
     return {TGenre::Texte,  nom,       gauche,    haut,  largeur, hauteurValeur, 12, true,
-            Qt::AlignRight, QString(), Qt::white, membre};
+            Qt::AlignRight, QString(), Qt::white, genre, rang};
 }
 
-TArticle resultat(const char *nom, TMembre membre, double haut)
+TArticle entree(const char *nom, int rang, double haut)
 {
-    TArticle a = valeur(nom, membre, gaucheResultat, haut, largeurResultat);
+    return valeur(nom, TValeur::Entree, rang, gaucheSaisie, haut, largeurSaisie);
+}
+
+TArticle mesure(const char *nom, int rang, double haut)
+{
+    return valeur(nom, TValeur::Entree, rang, gaucheMesure, haut, largeurMesure);
+}
+
+TArticle resultat(const char *nom, int rangee, double haut)
+{
+    TArticle a = valeur(nom, TValeur::Resultat, rangee, gaucheResultat, haut, largeurResultat);
     a.debordAGauche = true;
     return a;
 }
 
 TArticle unite(const char *nom, double haut, const QString &texte)
 {
-    return {TGenre::Texte,  nom,   gaucheUnite, haut,   largeurUnite, hauteurValeur, 12, true,
-            Qt::AlignRight, texte, Qt::white,   nullptr};
+    return {TGenre::Texte,  nom,   gaucheUnite, haut, largeurUnite, hauteurValeur, 12, true,
+            Qt::AlignRight, texte, Qt::white};
 }
 
 TArticle ligneCentree(const char *nom, double haut, double hauteur, qreal points, const QString &texte)
 {
     return {TGenre::Texte, nom,   gaucheLigne,      haut,  largeurLigne, hauteur,
-            points,        false, Qt::AlignHCenter, texte, Qt::white,    nullptr};
+            points,        false, Qt::AlignHCenter, texte, Qt::white};
 }
 
 TArticle barre(const char *nom, double haut, double hauteur, const QColor &couleur)
 {
-    return {TGenre::Barre, nom, 0.26, haut, 13.23, hauteur, 12, false, Qt::AlignLeft, QString(), couleur, nullptr};
+    return {TGenre::Barre, nom, 0.26, haut, 13.23, hauteur, 12, false, Qt::AlignLeft, QString(), couleur};
 }
 
 TArticle article(TGenre genre, const char *nom, double gauche, double haut, double largeur, double hauteur)
 {
-    return {genre, nom, gauche, haut, largeur, hauteur, 12, false, Qt::AlignLeft, QString(), Qt::white, nullptr};
+    return {genre, nom, gauche, haut, largeur, hauteur, 12, false, Qt::AlignLeft, QString(), Qt::white};
 }
 
 // Every item of the band, in printing order: a later item covers an earlier
@@ -98,57 +125,48 @@ TArticle article(TGenre genre, const char *nom, double gauche, double haut, doub
 // 0.26 mm of its measurement value).
 std::vector<TArticle> articles()
 {
-    using R = TQuickReportImage;
-    return {
+    std::vector<TArticle> a = {
         barre("QRLabel20", 0.00, 40.48, QColor(182, 99, 105)),
         barre("QRLabel24", 42.33, 235.21, QColor(77, 77, 57)),
         ligneCentree("QRLabel26", 27.25, 7.41, 18, QStringLiteral("Calcul de la clairance de la créatinine")),
         article(TGenre::Banniere, "QRImage2", 40.22, 4.23, 123.03, 23.55),
 
         legende("QRLabel14", 44.19, QStringLiteral("Nom")),
-        valeur("QRLabel2", &R::QRLabel2, gaucheSaisie, 44.19, largeurSaisie),
+        entree("QRLabel2", 0, 44.19),
         legende("QRLabel15", 50.54, QStringLiteral("Prénom")),
-        valeur("QRLabel3", &R::QRLabel3, gaucheSaisie, 50.54, largeurSaisie),
+        entree("QRLabel3", 1, 50.54),
         legende("QRLabel16", 56.89, QStringLiteral("Date de naissance")),
-        valeur("QRLabel4", &R::QRLabel4, gaucheSaisie, 56.89, largeurSaisie),
+        entree("QRLabel4", 2, 56.89),
         legende("QRLabel17", 63.24, QStringLiteral("Date de l' examen")),
-        valeur("QRLabel5", &R::QRLabel5, gaucheSaisie, 63.24, largeurSaisie),
+        entree("QRLabel5", 3, 63.24),
         legende("QRLabel36", 69.59, QStringLiteral("Sexe du sujet")),
-        valeur("QRLabel40", &R::QRLabel40, gaucheSaisie, 69.59, largeurSaisie),
+        entree("QRLabel40", 4, 69.59),
         legende("QRLabel37", 75.94, QStringLiteral("Couleur de la peau")),
-        valeur("QRLabel41", &R::QRLabel41, gaucheSaisie, 75.94, largeurSaisie),
+        entree("QRLabel41", 5, 75.94),
 
         article(TGenre::Graphique, "QRChart1", 35.72, 81.23, 131.50, 99.75),
 
         legende("QRLabel38", 181.77, QStringLiteral("Poids corporel")),
-        valeur("QRLabel42", &R::QRLabel42, gaucheMesure, 181.77, largeurMesure),
+        mesure("QRLabel42", 6, 181.77),
         unite("QRLabel19", 181.77, QStringLiteral("kg")),
         legende("QRLabel39", 188.12, QStringLiteral("Créatinine sérique")),
-        valeur("QRLabel43", &R::QRLabel43, gaucheMesure, 188.12, largeurMesure),
+        mesure("QRLabel43", 7, 188.12),
         unite("QRLabel33", 188.12, QStringLiteral("mg/l")),
 
         {TGenre::Texte, "QRLabel25", gaucheLegende, 195.26, 54.77, hauteurValeur, 12, true, Qt::AlignLeft,
-         QStringLiteral("Clairance de la créatinine"), Qt::white, nullptr},
-
-        legende("QRLabel27", 202.94, QStringLiteral("Formule de BJORNSSON")),
-        resultat("QRLabel8", &R::QRLabel8, 202.94),
-        unite("QRLabel35", 202.94, QStringLiteral("ml/min")),
-        legende("QRLabel22", 209.29, QStringLiteral("Formule de COCKCROFT et GAULT"), 72.23),
-        resultat("QRLabel10", &R::QRLabel10, 209.29),
-        unite("QRLabel29", 209.29, QStringLiteral("ml/min")),
-        legende("QRLabel23", 215.64, QStringLiteral("Formule de GATES"), 65.35),
-        resultat("QRLabel12", &R::QRLabel12, 215.64),
-        unite("QRLabel30", 215.64, QStringLiteral("ml/min")),
-        legende("QRLabel9", 221.99, QStringLiteral("Formule de JELLIFFE 2")),
-        resultat("QRLabel18", &R::QRLabel18, 221.99),
-        unite("QRLabel31", 221.99, QStringLiteral("ml/min")),
-        legende("QRLabel32", 228.34, QStringLiteral("Formule de LEVEY MDRD 2"), 59.53),
-        resultat("QRLabel6", &R::QRLabel6, 228.34),
-        unite("QRLabel28", 228.34, QStringLiteral("ml/min")),
-
-        ligneCentree("QRLabel11", 264.32, hauteurLegende, 12, Identite::LigneCredit),
-        ligneCentree("QRLabel13", 269.88, hauteurLegende, 12, Identite::LigneVersion),
+         QStringLiteral("Clairance de la créatinine"), Qt::white},
     };
+    // One row per estimator, 6.35 mm apart.
+    for (int i = 0; i < NombrePresentations; ++i) {
+        const TPresentationEstimateur &e = Presentations[i];
+        const double haut = hautResultats + i * ecartResultats;
+        a.push_back(legende(e.rapportLegende, haut, QString::fromUtf8(e.nomImprime), e.largeurRapportLegende));
+        a.push_back(resultat(e.rapportValeur, i, haut));
+        a.push_back(unite(e.rapportUnite, haut, QStringLiteral("ml/min")));
+    }
+    a.push_back(ligneCentree("QRLabel11", 264.32, hauteurLegende, 12, Identite::LigneCredit));
+    a.push_back(ligneCentree("QRLabel13", 269.88, hauteurLegende, 12, Identite::LigneVersion));
+    return a;
 }
 
 bool chevauchent(double debutA, double finA, double debutB, double finB)
@@ -209,8 +227,14 @@ TQuickReportImage::TQuickReportImage(TBoites &boites, QObject *parent)
         case TGenre::Texte: {
             TQRLabel *label = DetailBand1->ajouter<TQRLabel>(nom, boite, Polices::arialPoints(a.points, a.gras),
                                                              a.alignement, a.texte);
-            if (a.valeur)
-                this->*a.valeur = label;
+            if (a.valeur == TValeur::Entree)
+                m_entrees.at(a.rang) = label;
+            if (a.valeur == TValeur::Resultat)
+                m_resultats.at(a.rang) = label;
+            for (const auto &[nomMembre, membre] : membresValeur) {
+                if (a.nom == std::string_view(nomMembre))
+                    this->*membre = label;
+            }
             break;
         }
         case TGenre::Banniere:
@@ -234,8 +258,8 @@ TQuickReportImage::TQuickReportImage(TBoites &boites, QObject *parent)
     // blank space below it: nothing of it is lost, nothing drawn over another
     // item.
     for (const TArticle &a : articles()) {
-        if (a.valeur) {
-            TQRLabel *label = this->*a.valeur;
+        if (a.valeur != TValeur::Aucune) {
+            TQRLabel *label = a.valeur == TValeur::Entree ? m_entrees.at(a.rang) : m_resultats.at(a.rang);
             label->setPlace(placeLibre(*DetailBand1, *label, a.debordAGauche));
         }
     }

@@ -3,8 +3,8 @@
 
 // The patient report: one A4 page with the patient's identity and entries,
 // the five clearance estimates with their units and the results chart.
-// Image11Click of the main window copies the thirteen field texts into the
-// value items below, then calls Print(); during the run QuickRepNeedData
+// Image11Click of the main window copies the field texts into the value
+// items below, then calls Print(); during the run QuickRepNeedData
 // copies the main window's chart into QRChart1 with print colours (white
 // panel, black category labels) and gives the screen chart back its own.
 
@@ -14,7 +14,11 @@
 #include "QRLabel.h"
 #include "QuickRep.h"
 
+#include "PresentationEstimateurs.h"
+
 #include <QPointer>
+
+#include <array>
 
 class TBoites;
 
@@ -28,20 +32,27 @@ public:
 
     TQRBand *DetailBand1 = nullptr;
 
-    // Value items, filled at print time from the main window's fields.
-    TQRLabel *QRLabel2 = nullptr;  // EditNOM
-    TQRLabel *QRLabel3 = nullptr;  // EditPRENOM
-    TQRLabel *QRLabel4 = nullptr;  // EditNAISSANCE
-    TQRLabel *QRLabel5 = nullptr;  // EditEXAMEN
-    TQRLabel *QRLabel40 = nullptr; // COMBOSEX
-    TQRLabel *QRLabel41 = nullptr; // COMBOSKIN
-    TQRLabel *QRLabel42 = nullptr; // EDITPOIDS
-    TQRLabel *QRLabel43 = nullptr; // EDITCREAT
-    TQRLabel *QRLabel8 = nullptr;  // EDITBJORNSSON
-    TQRLabel *QRLabel10 = nullptr; // EDITCOCKCROFT
-    TQRLabel *QRLabel12 = nullptr; // EDITGATES
-    TQRLabel *QRLabel18 = nullptr; // EDITJELLIFFE
-    TQRLabel *QRLabel6 = nullptr;  // EDITLEVEY
+    // Value items, filled at print time from the main window's fields: the
+    // eight entries, from name to creatinine, then each estimator's result
+    // (PresentationEstimateurs.h says which is which).
+    TQRLabel *QRLabel2 = nullptr;
+    TQRLabel *QRLabel3 = nullptr;
+    TQRLabel *QRLabel4 = nullptr;
+    TQRLabel *QRLabel5 = nullptr;
+    TQRLabel *QRLabel40 = nullptr;
+    TQRLabel *QRLabel41 = nullptr;
+    TQRLabel *QRLabel42 = nullptr;
+    TQRLabel *QRLabel43 = nullptr;
+    TQRLabel *QRLabel8 = nullptr;
+    TQRLabel *QRLabel10 = nullptr;
+    TQRLabel *QRLabel12 = nullptr;
+    TQRLabel *QRLabel18 = nullptr;
+    TQRLabel *QRLabel6 = nullptr;
+
+    // The value items of the entries, from name to creatinine.
+    const std::array<TQRLabel *, 8> &entrees() const { return m_entrees; }
+    // The value item of the estimator of that row of Presentations.
+    TQRLabel *resultat(int rangee) const { return m_resultats.at(rangee); }
 
     TQRImage *QRImage2 = nullptr;
     TQRChart *QRChart1 = nullptr;
@@ -59,4 +70,6 @@ public:
 
 private:
     QPointer<TChart> m_chart1;
+    std::array<TQRLabel *, 8> m_entrees{};
+    std::array<TQRLabel *, NombrePresentations> m_resultats{};
 };

@@ -5,9 +5,13 @@
 #include "ImagePeinte.h"
 #include "OHSymbLabel.h"
 #include "Polices.h"
+#include "PresentationEstimateurs.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -25,8 +29,8 @@ const Qt::Alignment GaucheCentre = Qt::AlignLeft | Qt::AlignVCenter;
 const Qt::Alignment DroiteHaut = Qt::AlignRight | Qt::AlignTop;
 const Qt::Alignment DroiteCentre = Qt::AlignRight | Qt::AlignVCenter;
 
-// One label of the sheet. Exactly one of the two members is set: a plain
-// label or a symbol label. Fonts are Arial, by character height in pixels.
+// One label of the sheet: a plain label (its member, if it has one, in
+// `label`) or a symbol label (`symbole`). Fonts are Arial, by character height in pixels.
 struct TLigneLabel
 {
     const char *nom;
@@ -43,27 +47,47 @@ struct TLigneLabel
 
 using F = TFormuleForm;
 
-// In stacking order, bottom first.
+// The members of the estimators' titles, by the titles' names.
+const std::pair<const char *, QLabel * TFormuleForm::*> membresTitre[] = {
+    {"Label20", &F::Label20}, {"Label1", &F::Label1}, {"Label2", &F::Label2},
+    {"Label3", &F::Label3},   {"Label4", &F::Label4},
+};
+
+// The title of the estimator of that row of Presentations, 56 pixels below
+// the one before.
+TLigneLabel titre(int rangee)
+{
+    const TPresentationEstimateur &e = Presentations[rangee];
+    QLabel *TFormuleForm::*membre = nullptr;
+    for (const auto &[nom, m] : membresTitre) {
+        if (std::string_view(nom) == e.titreFormules)
+            membre = m;
+    }
+    return {e.titreFormules, membre, nullptr,     26, 135 + 56 * rangee, e.largeurTitreFormules, 20, 11, true, Blanc,
+            GaucheCentre,    false,  e.nomImprime};
+}
+
+// In stacking order, bottom first: each estimator's title, then its
+// formulas.
 const TLigneLabel lignes[] = {
     {"Label5", &F::Label5, nullptr, 23, 100, 394, 22, 21, false, JaunePale, GaucheHaut, false,
      "Calcul de la clairance de la créatinine"},
-    {"Label20", &F::Label20, nullptr, 26, 135, 175, 20, 11, true, Blanc, GaucheCentre, false, "Formule de BJORNSSON"},
+    titre(0),
     {"Label6", &F::Label6, nullptr, 24, 152, 545, 19, 16, true, Blanc, GaucheCentre, false,
      "Clairance Hommes = 27 - ( 0,173 x Age ) x Poids x 0,07 / Créatinine"},
     {"Label15", &F::Label15, nullptr, 24, 168, 545, 19, 16, true, Blanc, GaucheCentre, false,
      "Clairance Femmes = 25 - ( 0,175 x Age ) x Poids x 0,07 / Créatinine"},
-    {"Label1", &F::Label1, nullptr, 26, 191, 223, 20, 11, true, Blanc, GaucheCentre, false,
-     "Formule de COCKCROFT et GAULT"},
+    titre(1),
     {"Label17", &F::Label17, nullptr, 24, 208, 465, 19, 16, true, Blanc, GaucheCentre, false,
      "Clairance Hommes = Poids x ( 140 - Age ) / 7,2 x Créatinine"},
     {"Label7", &F::Label7, nullptr, 24, 224, 505, 19, 16, true, Blanc, GaucheCentre, false,
      "Clairance Femmes = 0,85 x Poids x ( 140 - Age ) / 7,2 x Créatinine"},
-    {"Label2", &F::Label2, nullptr, 26, 247, 183, 20, 11, true, Blanc, GaucheCentre, false, "Formule de GATES"},
+    titre(2),
     {"OHSymbLabel4", nullptr, &F::OHSymbLabel4, 24, 264, 649, 27, 16, true, Blanc, GaucheCentre, false,
      "$Clairance Hommes = 89,4 x Créatinine $>- 1,2 $x ( 55 - Age ) x ( 0,447 x Créatinine $>- 1,1 $)"},
     {"OHSymbLabel1", nullptr, &F::OHSymbLabel1, 24, 280, 593, 27, 16, true, Blanc, GaucheCentre, false,
      "$Clairance Femmes = 60 x Créatinine $>- 1,1 $x ( 56 - Age ) x ( 0,3 x Créatinine $>- 1,1 $)"},
-    {"Label3", &F::Label3, nullptr, 26, 303, 183, 20, 11, true, Blanc, GaucheCentre, false, "Formule de JELLIFFE 2"},
+    titre(3),
     {"Label11", &F::Label11, nullptr, 548, 308, 149, 22, 19, false, JaunePale, DroiteHaut, true, "Unités de mesure"},
     {"Label8", &F::Label8, nullptr, 24, 320, 353, 19, 16, true, Blanc, GaucheCentre, false,
      "Clairance Hommes = ( 100 / Créatinine ) - 12"},
@@ -71,7 +95,7 @@ const TLigneLabel lignes[] = {
     {"Label10", &F::Label10, nullptr, 24, 336, 321, 19, 16, true, Blanc, GaucheCentre, false,
      "Clairance Femmes = ( 80 / Créatinine ) - 7"},
     {"Label13", &F::Label13, nullptr, 486, 347, 211, 22, 16, true, VertGris, DroiteCentre, false, "Poids : kg"},
-    {"Label4", &F::Label4, nullptr, 26, 359, 183, 20, 11, true, Blanc, GaucheCentre, false, "Formule de LEVEY MDRD 2"},
+    titre(4),
     {"Label14", &F::Label14, nullptr, 486, 365, 211, 22, 16, true, VertGris, DroiteCentre, false,
      "Créatinine : mg/l ou mg/dl"},
     {"OHSymbLabel2", nullptr, &F::OHSymbLabel2, 24, 376, 465, 27, 16, true, Blanc, GaucheCentre, false,
@@ -124,7 +148,8 @@ TFormuleForm::TFormuleForm(QWidget *parent)
         } else {
             label = new QLabel(this);
             label->setTextFormat(Qt::PlainText);
-            this->*ligne.label = label;
+            if (ligne.label)
+                this->*ligne.label = label;
         }
         label->setObjectName(QString::fromLatin1(ligne.nom));
         label->setFont(Polices::arial(ligne.pixels, ligne.gras));

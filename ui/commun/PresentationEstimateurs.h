@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// How each estimator shows: its row on the main window, on the printed sheet
+// and on the formula sheet, the colour of its bar, and its places in the
+// orders the main window follows. One row per estimator, in the order the
+// window and both sheets list them from top to bottom; the estimate itself
+// and the bar's label come from the estimator's row in Estimateurs (core).
+// Components are named as in the window's design; each window finds the
+// names here and creates its components under them.
+
+#include "CalculClairance.h"
+
+#include <QRgb>
+
+#include <array>
+#include <iterator>
+
+struct TPresentationEstimateur
+{
+    int rangCoeur; // its row in Estimateurs
+
+    // The main window's row: "Formule de", the caption, the result field,
+    // "ml/min". The result field's accessible name is "Formule de " and the
+    // caption.
+    const char *labelFormule;
+    const char *labelLegende;
+    const char *legende;
+    int largeurLegende; // pixels
+    const char *champ;
+    const char *labelUnite;
+
+    // The printed name: the printed sheet's caption and the formula sheet's
+    // title.
+    const char *nomImprime;
+
+    // The printed sheet's row: caption, value (copied from the result
+    // field), unit.
+    const char *rapportLegende;
+    double largeurRapportLegende; // millimetres
+    const char *rapportValeur;
+    const char *rapportUnite;
+
+    // The formula sheet's title above the estimator's formulas.
+    const char *titreFormules;
+    int largeurTitreFormules; // pixels
+
+    QRgb couleurBarre;
+    int rangEcriture;   // when its result is written after a computation, 0 first
+    int rangTabulation; // its place among the result fields in the Tab order
+    int rangBarre;      // its bar's place in the chart, 0 leftmost
+};
+
+inline constexpr QRgb roseBarre = qRgb(255, 128, 128);
+
+inline constexpr TPresentationEstimateur Presentations[] = {
+    {0, "Label17", "Label21", "BJORNSSON", 79, "EDITBJORNSSON", "Label15", "Formule de BJORNSSON", "QRLabel27", 53.18,
+     "QRLabel8", "QRLabel35", "Label20", 175, roseBarre, 2, 1, 0},
+    {1, "Label13", "Label22", "COCKCROFT", 87, "EDITCOCKCROFT", "Label16", "Formule de COCKCROFT et GAULT", "QRLabel22",
+     72.23, "QRLabel10", "QRLabel29", "Label1", 223, qRgb(255, 128, 0), 0, 0, 1},
+    {2, "Label20", "Label23", "GATES", 47, "EDITGATES", "Label8", "Formule de GATES", "QRLabel23", 65.35, "QRLabel12",
+     "QRLabel30", "Label2", 183, roseBarre, 1, 2, 2},
+    {3, "Label10", "Label28", "JELLIFFE 2", 87, "EDITJELLIFFE", "Label5", "Formule de JELLIFFE 2", "QRLabel9", 53.18,
+     "QRLabel18", "QRLabel31", "Label3", 183, roseBarre, 4, 3, 3},
+    {4, "Label4", "Label31", "LEVEY MDRD 2", 87, "EDITLEVEY", "Label9", "Formule de LEVEY MDRD 2", "QRLabel32", 59.53,
+     "QRLabel6", "QRLabel28", "Label4", 183, qRgb(168, 0, 0), 3, 4, 4},
+};
+inline constexpr int NombrePresentations = static_cast<int>(std::size(Presentations));
+static_assert(NombrePresentations == NombreEstimateurs, "every estimator has its row in Presentations");
+
+namespace PresentationEstimateurs {
+
+// The rows in the order one of the ranks gives: ordre(&TPresentationEstimateur::rangEcriture)[0]
+// is the row written first.
+constexpr std::array<int, NombrePresentations> ordre(int TPresentationEstimateur::*rang)
+{
+    std::array<int, NombrePresentations> rangees{};
+    for (int &r : rangees)
+        r = -1;
+    for (int i = 0; i < NombrePresentations; ++i) {
+        const int place = Presentations[i].*rang;
+        if (place < 0 || place >= NombrePresentations || rangees[place] != -1)
+            throw "a rank is not a place of its own"; // stops the compilation below
+        rangees[place] = i;
+    }
+    return rangees;
+}
+
+constexpr bool rangsCoeurDistincts()
+{
+    for (int i = 0; i < NombrePresentations; ++i) {
+        for (int j = 0; j < i; ++j) {
+            if (Presentations[i].rangCoeur == Presentations[j].rangCoeur)
+                return false;
+        }
+        if (Presentations[i].rangCoeur < 0 || Presentations[i].rangCoeur >= NombreEstimateurs)
+            return false;
+    }
+    return true;
+}
+
+inline constexpr std::array<int, NombrePresentations> ordreEcriture = ordre(&TPresentationEstimateur::rangEcriture);
+inline constexpr std::array<int, NombrePresentations> ordreTabulation = ordre(&TPresentationEstimateur::rangTabulation);
+inline constexpr std::array<int, NombrePresentations> ordreBarres = ordre(&TPresentationEstimateur::rangBarre);
+static_assert(rangsCoeurDistincts(), "each row shows an estimator of its own");
+
+} // namespace PresentationEstimateurs
