@@ -10,6 +10,7 @@
 #include "Horloge.h"
 #include "Identite.h"
 #include "ImagePeinte.h"
+#include "PresentationEstimateurs.h"
 #include "QRLabel.h"
 #include "QuickReportImage.h"
 #include "programform.h"
@@ -38,7 +39,8 @@ struct TRangee
     const char *unite;
 };
 
-const TRangee rangees[] = {
+// The entries' rows; each estimator's follows, in the order of Presentations.
+const TRangee rangeesEntrees[] = {
     {"Nom", ""},
     {"Prénom", ""},
     {"Date de naissance", ""},
@@ -47,11 +49,6 @@ const TRangee rangees[] = {
     {"Couleur de la peau", ""},
     {"Poids corporel", "kg"},
     {"Créatinine sérique", "mg/l"},
-    {"Formule de BJORNSSON", "ml/min"},
-    {"Formule de COCKCROFT et GAULT", "ml/min"},
-    {"Formule de GATES", "ml/min"},
-    {"Formule de JELLIFFE 2", "ml/min"},
-    {"Formule de LEVEY MDRD 2", "ml/min"},
 };
 
 // 1 mg/l of creatinine (113,12 g/mol) is 8,84 µmol/l.
@@ -122,10 +119,10 @@ TDossierPatient::~TDossierPatient() = default;
 QVector<TLigneFiche> TDossierPatient::lignes(const QStringList &textes)
 {
     QVector<TLigneFiche> resultat;
-    for (qsizetype i = 0; i < qsizetype(std::size(rangees)); ++i) {
-        const TRangee &r = rangees[i];
-        resultat.push_back({QString::fromUtf8(r.legende), textes.value(i), QString::fromUtf8(r.unite)});
-    }
+    for (const TRangee &r : rangeesEntrees)
+        resultat.push_back({QString::fromUtf8(r.legende), textes.value(resultat.size()), QString::fromUtf8(r.unite)});
+    for (const TPresentationEstimateur &e : Presentations)
+        resultat.push_back({QString::fromUtf8(e.nomImprime), textes.value(resultat.size()), QStringLiteral("ml/min")});
     return resultat;
 }
 
@@ -159,11 +156,11 @@ QString TDossierPatient::html(const QVector<TLigneFiche> &lignes)
 
 void TDossierPatient::remplirRapport(TQuickReportImage &r, const QStringList &textes)
 {
-    TQRLabel *const valeurs[] = {r.QRLabel2,  r.QRLabel3,  r.QRLabel4,  r.QRLabel5, r.QRLabel40,
-                                 r.QRLabel41, r.QRLabel42, r.QRLabel43, r.QRLabel8, r.QRLabel10,
-                                 r.QRLabel12, r.QRLabel18, r.QRLabel6};
-    for (qsizetype i = 0; i < qsizetype(std::size(valeurs)); ++i)
-        valeurs[i]->setText(textes.value(i));
+    qsizetype i = 0;
+    for (TQRLabel *valeur : r.entrees())
+        valeur->setText(textes.value(i++));
+    for (int rangee = 0; rangee < NombrePresentations; ++rangee)
+        r.resultat(rangee)->setText(textes.value(i++));
 }
 
 QString TDossierPatient::nomPropose(const QString &nom, const QString &prenom, const QDate &examen)

@@ -48,13 +48,14 @@ public:
     QShortcut *RaccourciCopier = nullptr;
     QShortcut *RaccourciEnregistrer = nullptr;
 
-    // The sheet's thirteen rows, from the thirteen field texts in the order
-    // the sheet takes them (name to Levey).
+    // The sheet's rows, from the field texts in the order the sheet takes
+    // them (the eight entries, then the results in the order of
+    // Presentations).
     static QVector<TLigneFiche> lignes(const QStringList &textes);
     static QString texte(const QVector<TLigneFiche> &lignes);
     static QString html(const QVector<TLigneFiche> &lignes);
 
-    // The thirteen texts into the report's value items, in the same order.
+    // The texts into the report's value items, in the same order.
     static void remplirRapport(TQuickReportImage &rapport, const QStringList &textes);
 
     // "KALDIRON NOM Prénom AAAA-MM-JJ.pdf", with nothing in it that a file

@@ -17,6 +17,7 @@
 #include "Identite.h"
 #include "ImagePeinte.h"
 #include "Polices.h"
+#include "PresentationEstimateurs.h"
 #include "ProposForm.h"
 #include "QuickReportImage.h"
 #include "ReglagesLocaux.h"
@@ -30,8 +31,9 @@
 
 #include <iterator>
 #include <memory>
-#include <stdexcept>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -58,7 +60,8 @@ constexpr Qt::Alignment aGauche = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment aDroite = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment auCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 
-const Legende legendes[] = {
+// Above the estimators' rows, then below them.
+const Legende legendesEntrees[] = {
     {&Tprogramform::Label3, "Label3", "Nom", {34, 127, 63, 20}, 11, false, Qt::white, aGauche},
     {&Tprogramform::Label39, "Label39", "Prénom", {34, 151, 99, 20}, 11, false, Qt::white, aGauche},
     {&Tprogramform::Label40, "Label40", "Date de naissance", {34, 175, 99, 20}, 11, false, Qt::white, aGauche},
@@ -77,21 +80,9 @@ const Legende legendes[] = {
      true,
      couleurListes,
      aGauche},
-    {&Tprogramform::Label17, "Label17", "Formule de", {34, 351, 57, 20}, 11, false, Qt::white, aGauche},
-    {&Tprogramform::Label13, "Label13", "Formule de", {34, 375, 57, 20}, 11, false, Qt::white, aGauche},
-    {&Tprogramform::Label20, "Label20", "Formule de", {34, 399, 57, 20}, 11, false, Qt::white, aGauche},
-    {&Tprogramform::Label10, "Label10", "Formule de", {34, 423, 57, 20}, 11, false, Qt::white, aGauche},
-    {&Tprogramform::Label4, "Label4", "Formule de", {34, 447, 57, 20}, 11, false, Qt::white, aGauche},
-    {&Tprogramform::Label21, "Label21", "BJORNSSON", {90, 351, 79, 20}, 11, true, Qt::white, aGauche},
-    {&Tprogramform::Label22, "Label22", "COCKCROFT", {90, 375, 87, 20}, 11, true, Qt::white, aGauche},
-    {&Tprogramform::Label23, "Label23", "GATES", {90, 399, 47, 20}, 11, true, Qt::white, aGauche},
-    {&Tprogramform::Label28, "Label28", "JELLIFFE 2", {90, 423, 87, 20}, 11, true, Qt::white, aGauche},
-    {&Tprogramform::Label31, "Label31", "LEVEY MDRD 2", {90, 447, 87, 20}, 11, true, Qt::white, aGauche},
-    {&Tprogramform::Label15, "Label15", "ml/min", {196, 351, 33, 20}, 11, false, Qt::white, aDroite},
-    {&Tprogramform::Label16, "Label16", "ml/min", {196, 375, 33, 20}, 11, false, Qt::white, aDroite},
-    {&Tprogramform::Label8, "Label8", "ml/min", {196, 399, 33, 20}, 11, false, Qt::white, aDroite},
-    {&Tprogramform::Label5, "Label5", "ml/min", {196, 423, 33, 20}, 11, false, Qt::white, aDroite},
-    {&Tprogramform::Label9, "Label9", "ml/min", {196, 447, 33, 20}, 11, false, Qt::white, aDroite},
+};
+
+const Legende legendesBarreOutils[] = {
     {&Tprogramform::Label30, "Label30", "Nouveau", {401, 168, 57, 18}, 11, false, Qt::white, auCentre},
     {&Tprogramform::Label29, "Label29", "Calculer", {457, 168, 57, 18}, 11, false, Qt::white, auCentre},
     {&Tprogramform::Label12, "Label12", "Imprimer", {513, 168, 55, 18}, 11, false, Qt::white, auCentre},
@@ -100,22 +91,39 @@ const Legende legendes[] = {
     {&Tprogramform::Label26, "Label26", "Quitter", {681, 168, 55, 18}, 11, false, Qt::white, auCentre},
 };
 
-// The text fields of the window: the entries, then the results.
-struct Champ
-{
-    TFlatEdit *Tprogramform::*membre;
-    const char *nom;
-    int haut;
-    const char *nomAccessible;
+using P = Tprogramform;
+
+// The members of the estimators' components, by the components' names.
+template<class T>
+using TMembre = std::pair<const char *, T * Tprogramform::*>;
+
+const TMembre<QLabel> membresLegende[] = {
+    {"Label17", &P::Label17}, {"Label13", &P::Label13}, {"Label20", &P::Label20}, {"Label10", &P::Label10},
+    {"Label4", &P::Label4},   {"Label21", &P::Label21}, {"Label22", &P::Label22}, {"Label23", &P::Label23},
+    {"Label28", &P::Label28}, {"Label31", &P::Label31}, {"Label15", &P::Label15}, {"Label16", &P::Label16},
+    {"Label8", &P::Label8},   {"Label5", &P::Label5},   {"Label9", &P::Label9},
+};
+const TMembre<TFlatEdit> membresResultat[] = {
+    {"EDITBJORNSSON", &P::EDITBJORNSSON}, {"EDITCOCKCROFT", &P::EDITCOCKCROFT}, {"EDITGATES", &P::EDITGATES},
+    {"EDITJELLIFFE", &P::EDITJELLIFFE},   {"EDITLEVEY", &P::EDITLEVEY},
 };
 
-const Champ champsResultat[] = {
-    {&Tprogramform::EDITBJORNSSON, "EDITBJORNSSON", 351, "Formule de BJORNSSON"},
-    {&Tprogramform::EDITCOCKCROFT, "EDITCOCKCROFT", 375, "Formule de COCKCROFT"},
-    {&Tprogramform::EDITGATES, "EDITGATES", 399, "Formule de GATES"},
-    {&Tprogramform::EDITJELLIFFE, "EDITJELLIFFE", 423, "Formule de JELLIFFE 2"},
-    {&Tprogramform::EDITLEVEY, "EDITLEVEY", 447, "Formule de LEVEY MDRD 2"},
-};
+// The member named so, or none (a component may have no member of its own).
+template<class T, size_t N>
+T *Tprogramform::*membre(const TMembre<T> (&membres)[N], const char *nom)
+{
+    for (const auto &[n, m] : membres) {
+        if (std::string_view(n) == nom)
+            return m;
+    }
+    return nullptr;
+}
+
+// The estimators' rows, 24 pixels apart.
+constexpr int hautEstimateurs = 351;
+constexpr int ecartEstimateurs = 24;
+// In the Tab order the chart follows the first two results.
+constexpr int resultatsAvantGraphique = 2;
 
 // The toolbar: icon, picture, left edge, command and its shortcut.
 struct Commande
@@ -136,16 +144,6 @@ constexpr int gaucheChamps = 248;
 QString utf8(const char *texte)
 {
     return QString::fromUtf8(texte);
-}
-
-// The text a field displays, whatever kind of field it is.
-QString texteAffiche(const QWidget *champ)
-{
-    if (const auto *liste = qobject_cast<const TFlatComboBox *>(champ))
-        return liste->texte();
-    if (const auto *edition = qobject_cast<const TFlatEdit *>(champ))
-        return edition->texte();
-    throw std::logic_error("champ sans texte : " + champ->objectName().toStdString());
 }
 
 std::string versCoeur(const QString &texte)
@@ -214,7 +212,7 @@ void Tprogramform::setFenetres(TProposForm *propos, TQuickReportImage *rapport, 
 
 void Tprogramform::creerLegendes()
 {
-    for (const Legende &l : legendes) {
+    auto creer = [this](const Legende &l) {
         auto *label = new QLabel(utf8(l.texte), this);
         label->setObjectName(QLatin1String(l.nom));
         label->setGeometry(l.position);
@@ -223,8 +221,36 @@ void Tprogramform::creerLegendes()
         p.setColor(QPalette::WindowText, l.couleur);
         label->setPalette(p);
         label->setAlignment(l.alignement);
-        this->*l.membre = label;
+        if (l.membre)
+            this->*l.membre = label;
+        return label;
+    };
+    for (const Legende &l : legendesEntrees)
+        creer(l);
+    // Each estimator's row: "Formule de", its caption, "ml/min"; all the
+    // first ones, then all the captions, then all the units.
+    auto ligne = [](int i) { return hautEstimateurs + i * ecartEstimateurs; };
+    for (int i = 0; i < NombrePresentations; ++i) {
+        const char *nom = Presentations[i].labelFormule;
+        creer({membre(membresLegende, nom), nom, "Formule de", {34, ligne(i), 57, 20}, 11, false, Qt::white, aGauche});
     }
+    for (int i = 0; i < NombrePresentations; ++i) {
+        const TPresentationEstimateur &e = Presentations[i];
+        m_legendesResultat.at(i) = creer({membre(membresLegende, e.labelLegende),
+                                          e.labelLegende,
+                                          e.legende,
+                                          {90, ligne(i), e.largeurLegende, 20},
+                                          11,
+                                          true,
+                                          Qt::white,
+                                          aGauche});
+    }
+    for (int i = 0; i < NombrePresentations; ++i) {
+        const char *nom = Presentations[i].labelUnite;
+        creer({membre(membresLegende, nom), nom, "ml/min", {196, ligne(i), 33, 20}, 11, false, Qt::white, aDroite});
+    }
+    for (const Legende &l : legendesBarreOutils)
+        creer(l);
 }
 
 void Tprogramform::creerChamps()
@@ -286,13 +312,16 @@ void Tprogramform::creerChamps()
         spin->setCursor(Qt::ArrowCursor);
     }
 
-    for (const Champ &c : champsResultat) {
+    for (int i = 0; i < NombrePresentations; ++i) {
+        const TPresentationEstimateur &e = Presentations[i];
         auto *champ = new TFlatEdit(this);
-        placer(champ, c.nom, c.haut, 19);
+        placer(champ, e.champ, hautEstimateurs + i * ecartEstimateurs, 19);
         champ->setReadOnly(true);
         champ->setCursor(Qt::ArrowCursor);
         champ->setInerteSouris(true);
-        this->*c.membre = champ;
+        m_resultats.at(i) = champ;
+        if (auto m = membre(membresResultat, e.champ))
+            this->*m = champ;
     }
 }
 
@@ -406,13 +435,18 @@ void Tprogramform::creerPied()
 void Tprogramform::ordonnerTabulation()
 {
     // The chart is no tab stop but has its place in the order (after the
-    // Bjornsson result), so that Tab from the chart goes on to EDITGATES.
-    QWidget *const ordre[] = {EditNOM, EditPRENOM, EditNAISSANCE, EditEXAMEN, EDITCOCKCROFT, EDITBJORNSSON,
-                              Chart1,  EDITGATES,  EDITJELLIFFE,  EDITLEVEY,  COMBOSEX,      COMBOSKIN};
+    // first two results), so that Tab from the chart goes on to the third.
+    std::vector<QWidget *> ordre = {EditNOM, EditPRENOM, EditNAISSANCE, EditEXAMEN};
+    for (int place = 0; place < NombrePresentations; ++place) {
+        if (place == resultatsAvantGraphique)
+            ordre.push_back(Chart1);
+        ordre.push_back(m_resultats.at(PresentationEstimateurs::ordreTabulation.at(place)));
+    }
+    ordre.insert(ordre.end(), {COMBOSEX, COMBOSKIN});
     // Qt leaves a widget without focus policy out of the chain: the chart
     // takes its place in it first, then goes back to taking no focus itself.
     Chart1->setFocusPolicy(Qt::ClickFocus);
-    for (size_t i = 0; i + 1 < std::size(ordre); ++i)
+    for (size_t i = 0; i + 1 < ordre.size(); ++i)
         setTabOrder(ordre[i], ordre[i + 1]);
     Chart1->setFocusPolicy(Qt::NoFocus);
 }
@@ -423,10 +457,8 @@ void Tprogramform::nommerPourAccessibilite()
     // Each caption labels its field (the relation screen readers follow; on
     // some desktops a list is named only through it).
     const std::pair<QLabel *, QWidget *> legendesDeChamps[] = {
-        {Label3, EditNOM},        {Label39, EditPRENOM},    {Label40, EditNAISSANCE}, {Label2, EditEXAMEN},
-        {Label18, COMBOSEX},      {Label19, COMBOSKIN},     {Label24, EDITPOIDS},     {Label32, EDITCREAT},
-        {Label21, EDITBJORNSSON}, {Label22, EDITCOCKCROFT}, {Label23, EDITGATES},     {Label28, EDITJELLIFFE},
-        {Label31, EDITLEVEY},
+        {Label3, EditNOM},   {Label39, EditPRENOM}, {Label40, EditNAISSANCE}, {Label2, EditEXAMEN},
+        {Label18, COMBOSEX}, {Label19, COMBOSKIN},  {Label24, EDITPOIDS},     {Label32, EDITCREAT},
     };
     for (const auto &[legende, champ] : legendesDeChamps)
         legende->setBuddy(champ);
@@ -441,9 +473,10 @@ void Tprogramform::nommerPourAccessibilite()
     EDITPOIDS->setAccessibleDescription(QStringLiteral("kg"));
     EDITCREAT->setAccessibleName(QStringLiteral("Créatinine sérique"));
     EDITCREAT->setAccessibleDescription(QStringLiteral("mg/l"));
-    for (const Champ &c : champsResultat) {
-        TFlatEdit *champ = this->*c.membre;
-        champ->setAccessibleName(utf8(c.nomAccessible));
+    for (int i = 0; i < NombrePresentations; ++i) {
+        TFlatEdit *champ = m_resultats.at(i);
+        m_legendesResultat.at(i)->setBuddy(champ);
+        champ->setAccessibleName(QStringLiteral("Formule de ") + utf8(Presentations[i].legende));
         // The description says the value with its unit, as the row reads.
         auto decrire = [champ](const QString &texte) {
             champ->setAccessibleDescription(texte.isEmpty() ? QStringLiteral("aucun résultat")
@@ -502,24 +535,19 @@ void Tprogramform::calculer()
 
     const TClairances &r = m_calcul.Resultats();
     auto texte = [&separateur](double valeur) { return QString::fromStdString(TexteClairance(valeur, separateur)); };
-    EDITCOCKCROFT->setText(texte(r.Cockcroft));
-    EDITGATES->setText(texte(r.Gates));
-    EDITBJORNSSON->setText(texte(r.Bjornsson));
-    EDITLEVEY->setText(texte(r.Levey));
-    EDITJELLIFFE->setText(texte(r.Jelliffe));
+    for (int i : PresentationEstimateurs::ordreEcriture)
+        m_resultats.at(i)->setText(texte(r.*Estimateurs[Presentations[i].rangCoeur].Resultat));
     remplirGraphique();
 }
 
 void Tprogramform::remplirGraphique()
 {
     const TClairances &r = m_calcul.Resultats();
-    const QColor rose(255, 128, 128);
     Series1->Clear();
-    Series1->Add(r.Bjornsson, QStringLiteral("BJORNSSON"), rose);
-    Series1->Add(r.Cockcroft, QStringLiteral("COCKCROFT"), QColor(255, 128, 0));
-    Series1->Add(r.Gates, QStringLiteral("GATES"), rose);
-    Series1->Add(r.Jelliffe, QStringLiteral("JELLIFFE"), rose);
-    Series1->Add(r.Levey, QStringLiteral("LEVEY MDRD"), QColor(168, 0, 0));
+    for (int i : PresentationEstimateurs::ordreBarres) {
+        const TEstimateur &estimateur = Estimateurs[Presentations[i].rangCoeur];
+        Series1->Add(r.*estimateur.Resultat, QLatin1String(estimateur.Libelle), QColor(Presentations[i].couleurBarre));
+    }
 }
 
 void Tprogramform::Image5Click()
@@ -532,8 +560,8 @@ void Tprogramform::Image5Click()
         COMBOSKIN->setCurrentIndex(0);
         EDITCREAT->setText(QStringLiteral("5"));
         EDITPOIDS->setText(QStringLiteral("50"));
-        for (const Champ &c : champsResultat)
-            (this->*c.membre)->clear();
+        for (TFlatEdit *champ : m_resultats)
+            champ->clear();
         m_calcul.RemiseAZero();
         remplirGraphique();
         EditNOM->setFocus(Qt::OtherFocusReason);
@@ -556,12 +584,10 @@ void Tprogramform::Image11Click()
 
 QStringList Tprogramform::textesFiche() const
 {
-    const QWidget *const champs[] = {EditNOM,   EditPRENOM,   EditNAISSANCE, EditEXAMEN,    COMBOSEX,
-                                     COMBOSKIN, EDITPOIDS,    EDITCREAT,     EDITBJORNSSON, EDITCOCKCROFT,
-                                     EDITGATES, EDITJELLIFFE, EDITLEVEY};
-    QStringList textes;
-    for (const QWidget *champ : champs)
-        textes << texteAffiche(champ);
+    QStringList textes = {EditNOM->texte(),  EditPRENOM->texte(), EditNAISSANCE->texte(), EditEXAMEN->texte(),
+                          COMBOSEX->texte(), COMBOSKIN->texte(),  EDITPOIDS->texte(),     EDITCREAT->texte()};
+    for (const TFlatEdit *champ : m_resultats)
+        textes << champ->texte();
     return textes;
 }
 

@@ -18,8 +18,11 @@
 // failure ends in the error box and the window goes on.
 
 #include "CalculClairance.h"
+#include "PresentationEstimateurs.h"
 
 #include <QWidget>
+
+#include <array>
 
 class QLabel;
 class QMouseEvent;
@@ -59,9 +62,9 @@ public:
     const TCalculClairance &calcul() const { return m_calcul; }
     TQuickReportImage *rapport() const { return m_rapport; }
 
-    // The thirteen texts the printed sheet takes, as the fields show them, in
-    // the sheet's order: name, first name, the two dates, sex, skin colour,
-    // weight, creatinine, then the five results from Bjornsson to Levey.
+    // The texts the printed sheet takes, as the fields show them, in the
+    // sheet's order: name, first name, the two dates, sex, skin colour,
+    // weight, creatinine, then the results in the order of Presentations.
     QStringList textesFiche() const;
 
     // Header band and pictures.
@@ -183,6 +186,10 @@ private:
     const THorloge &m_horloge;
     TCalculClairance m_calcul;
     bool m_dejaAffichee = false;
+
+    // Each estimator's result field and caption, by its row in Presentations.
+    std::array<TFlatEdit *, NombrePresentations> m_resultats{};
+    std::array<QLabel *, NombrePresentations> m_legendesResultat{};
 
     TProposForm *m_propos = nullptr;
     TQuickReportImage *m_rapport = nullptr;
