@@ -1,0 +1,470 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's components, each at its place with its settings as designed,
+// the Tab order and the names screen readers say; the handlers are in
+// programform.cpp.
+#include "programform.h"
+
+#include "AsUrlLabel.h"
+#include "BarSeries.h"
+#include "Boites.h"
+#include "Centrage.h"
+#include "Chart.h"
+#include "DossierPatient.h"
+#include "FlatComboBox.h"
+#include "FlatEdit.h"
+#include "FlatMaskEdit.h"
+#include "FlatSpinEditInteger.h"
+#include "FormuleForm.h"
+#include "GradPan.h"
+#include "Horloge.h"
+#include "Identite.h"
+#include "ImagePeinte.h"
+#include "Polices.h"
+#include "PresentationEstimateurs.h"
+#include "ProposForm.h"
+#include "QuickReportImage.h"
+#include "ReglagesLocaux.h"
+#include "TexteClairance.h"
+
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QWheelEvent>
+
+#include <iterator>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QColor couleurFenetre(77, 77, 57);
+const QColor couleurBandeau(176, 88, 95);
+const QColor couleurListes(255, 248, 179);
+const QColor couleurPied(255, 255, 232);
+const QColor couleurSurvolLien(255, 255, 128);
+
+// Every caption of the window: where it stands, what it says, how.
+struct Legende
+{
+    QLabel *Tprogramform::*membre;
+    const char *nom;
+    const char *texte; // UTF-8
+    QRect position;
+    int hauteurPolice;
+    bool gras;
+    QColor couleur;
+    Qt::Alignment alignement;
+};
+
+constexpr Qt::Alignment aGauche = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment aDroite = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment auCentre = Qt::AlignHCenter | Qt::AlignVCenter;
+
+// Above the estimators' rows, then below them.
+const Legende legendesEntrees[] = {
+    {&Tprogramform::Label3, "Label3", "Nom", {34, 127, 63, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label39, "Label39", "Prénom", {34, 151, 99, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label40, "Label40", "Date de naissance", {34, 175, 99, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label2, "Label2", "Date de l' examen", {34, 199, 99, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label18, "Label18", "Sexe du sujet", {34, 231, 127, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label19, "Label19", "Couleur de la peau", {34, 255, 99, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label24, "Label24", "Poids corporel", {34, 279, 99, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label6, "Label6", "kg", {196, 279, 33, 20}, 11, false, Qt::white, aDroite},
+    {&Tprogramform::Label32, "Label32", "Créatinine sérique", {34, 303, 99, 20}, 11, false, Qt::white, aGauche},
+    {&Tprogramform::Label7, "Label7", "mg/l", {196, 303, 33, 20}, 11, false, Qt::white, aDroite},
+    {&Tprogramform::Label11,
+     "Label11",
+     "Calcul de la clairance de la créatinine",
+     {34, 327, 247, 20},
+     11,
+     true,
+     couleurListes,
+     aGauche},
+};
+
+const Legende legendesBarreOutils[] = {
+    {&Tprogramform::Label30, "Label30", "Nouveau", {401, 168, 57, 18}, 11, false, Qt::white, auCentre},
+    {&Tprogramform::Label29, "Label29", "Calculer", {457, 168, 57, 18}, 11, false, Qt::white, auCentre},
+    {&Tprogramform::Label12, "Label12", "Imprimer", {513, 168, 55, 18}, 11, false, Qt::white, auCentre},
+    {&Tprogramform::Label27, "Label27", "Formules", {569, 168, 55, 18}, 11, false, Qt::white, auCentre},
+    {&Tprogramform::Label25, "Label25", "A propos", {625, 168, 55, 18}, 11, false, Qt::white, auCentre},
+    {&Tprogramform::Label26, "Label26", "Quitter", {681, 168, 55, 18}, 11, false, Qt::white, auCentre},
+};
+
+using P = Tprogramform;
+
+// The members of the estimators' components, by the components' names.
+template<class T>
+using TMembre = std::pair<const char *, T * Tprogramform::*>;
+
+const TMembre<QLabel> membresLegende[] = {
+    {"Label17", &P::Label17}, {"Label13", &P::Label13}, {"Label20", &P::Label20}, {"Label10", &P::Label10},
+    {"Label4", &P::Label4},   {"Label21", &P::Label21}, {"Label22", &P::Label22}, {"Label23", &P::Label23},
+    {"Label28", &P::Label28}, {"Label31", &P::Label31}, {"Label15", &P::Label15}, {"Label16", &P::Label16},
+    {"Label8", &P::Label8},   {"Label5", &P::Label5},   {"Label9", &P::Label9},
+};
+const TMembre<TFlatEdit> membresResultat[] = {
+    {"EDITBJORNSSON", &P::EDITBJORNSSON}, {"EDITCOCKCROFT", &P::EDITCOCKCROFT}, {"EDITGATES", &P::EDITGATES},
+    {"EDITJELLIFFE", &P::EDITJELLIFFE},   {"EDITLEVEY", &P::EDITLEVEY},
+};
+
+// The member named so, or none (a component may have no member of its own).
+template<class T, size_t N>
+T *Tprogramform::*membre(const TMembre<T> (&membres)[N], const char *nom)
+{
+    for (const auto &[n, m] : membres) {
+        if (std::string_view(n) == nom)
+            return m;
+    }
+    return nullptr;
+}
+
+// The estimators' rows, 24 pixels apart.
+constexpr int hautEstimateurs = 351;
+constexpr int ecartEstimateurs = 24;
+// In the Tab order the chart follows the first two results.
+constexpr int resultatsAvantGraphique = 2;
+
+// The toolbar: icon, picture, left edge, command and its shortcut.
+struct Commande
+{
+    TImagePeinte *Tprogramform::*icone;
+    QShortcut *Tprogramform::*raccourci;
+    const char *nom;
+    TImage image;
+    int gauche;
+    const char *libelle;
+    const char *touches;
+    void (Tprogramform::*gestionnaire)();
+};
+
+constexpr int largeurChamp = 105;
+constexpr int gaucheChamps = 248;
+
+QString utf8(const char *texte)
+{
+    return QString::fromUtf8(texte);
+}
+
+} // namespace
+
+Tprogramform::Tprogramform(TBoites &boites, const THorloge &horloge, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_boites(boites)
+    , m_horloge(horloge)
+{
+    setObjectName(QStringLiteral("programform"));
+    setWindowTitle(Identite::TitreApplication);
+    setFixedSize(769, 566);
+    setFont(Polices::msSansSerif(11));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, couleurFenetre);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    GradPan1 = new TGradPan(this);
+    GradPan1->setObjectName(QStringLiteral("GradPan1"));
+    GradPan1->setGeometry(0, 0, width(), 105);
+    GradPan1->setCouleur(couleurBandeau);
+    Image1 = new TImagePeinte(TImage::EnteteProgramme, GradPan1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->move(152, 10);
+
+    Image3 = new TImagePeinte(TImage::DisqueFond, this);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->move(32, 136);
+
+    creerLegendes();
+    creerChamps();
+    creerGraphique();
+    creerBarreOutils();
+    creerPied();
+    ordonnerTabulation();
+    nommerPourAccessibilite();
+    Dossier = new TDossierPatient(*this, m_boites, m_horloge);
+
+    FormCreate();
+}
+
+void Tprogramform::creerLegendes()
+{
+    auto creer = [this](const Legende &l) {
+        auto *label = new QLabel(utf8(l.texte), this);
+        label->setObjectName(QLatin1String(l.nom));
+        label->setGeometry(l.position);
+        label->setFont(Polices::arial(l.hauteurPolice, l.gras));
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, l.couleur);
+        label->setPalette(p);
+        label->setAlignment(l.alignement);
+        if (l.membre)
+            this->*l.membre = label;
+        return label;
+    };
+    for (const Legende &l : legendesEntrees)
+        creer(l);
+    // Each estimator's row: "Formule de", its caption, "ml/min"; all the
+    // first ones, then all the captions, then all the units.
+    auto ligne = [](int i) { return hautEstimateurs + i * ecartEstimateurs; };
+    for (int i = 0; i < NombrePresentations; ++i) {
+        const char *nom = Presentations[i].labelFormule;
+        creer({membre(membresLegende, nom), nom, "Formule de", {34, ligne(i), 57, 20}, 11, false, Qt::white, aGauche});
+    }
+    for (int i = 0; i < NombrePresentations; ++i) {
+        const TPresentationEstimateur &e = Presentations[i];
+        m_legendesResultat.at(i) = creer({membre(membresLegende, e.labelLegende),
+                                          e.labelLegende,
+                                          e.legende,
+                                          {90, ligne(i), e.largeurLegende, 20},
+                                          11,
+                                          true,
+                                          Qt::white,
+                                          aGauche});
+    }
+    for (int i = 0; i < NombrePresentations; ++i) {
+        const char *nom = Presentations[i].labelUnite;
+        creer({membre(membresLegende, nom), nom, "ml/min", {196, ligne(i), 33, 20}, 11, false, Qt::white, aDroite});
+    }
+    for (const Legende &l : legendesBarreOutils)
+        creer(l);
+}
+
+void Tprogramform::creerChamps()
+{
+    auto placer = [this](QWidget *champ, const char *nom, int haut, int hauteur) {
+        champ->setObjectName(QLatin1String(nom));
+        champ->setGeometry(gaucheChamps, haut, largeurChamp, hauteur);
+        champ->setFont(Polices::msSansSerif(11));
+    };
+
+    EditNOM = new TFlatEdit(this);
+    placer(EditNOM, "EditNOM", 127, 19);
+    EditNOM->setMajuscules(true);
+    EditNOM->setText(QStringLiteral("CREATININE"));
+
+    EditPRENOM = new TFlatEdit(this);
+    placer(EditPRENOM, "EditPRENOM", 151, 19);
+    EditPRENOM->setText(QStringLiteral("Camille"));
+
+    const QString masqueDate = QStringLiteral("!99/99/0000;1;_");
+    EditNAISSANCE = new TFlatMaskEdit(masqueDate, this);
+    placer(EditNAISSANCE, "EditNAISSANCE", 175, 19);
+
+    EditEXAMEN = new TFlatMaskEdit(masqueDate, this);
+    placer(EditEXAMEN, "EditEXAMEN", 199, 19);
+    EditEXAMEN->setReadOnly(true);
+    EditEXAMEN->setCursor(Qt::ArrowCursor);
+    EditEXAMEN->setInerteSouris(true);
+
+    for (TFlatMaskEdit *date : {EditNAISSANCE, EditEXAMEN}) {
+        connect(date, &TFlatMaskEdit::saisieIncorrecte, this,
+                [this](const QString &message) { m_boites.erreur(message); });
+    }
+
+    COMBOSEX = new TFlatComboBox(this);
+    placer(COMBOSEX, "COMBOSEX", 233, 19);
+    COMBOSEX->addItems({QStringLiteral("Masculin"), QStringLiteral("Féminin")});
+    COMBOSKIN = new TFlatComboBox(this);
+    placer(COMBOSKIN, "COMBOSKIN", 256, 19);
+    COMBOSKIN->addItems({QStringLiteral("Blanche"), QStringLiteral("Noire")});
+    for (TFlatComboBox *liste : {COMBOSEX, COMBOSKIN}) {
+        liste->setCouleur(couleurListes);
+        liste->setHauteurElement(13);
+        liste->setCursor(Qt::ArrowCursor);
+        liste->setFocusPolicy(Qt::StrongFocus);
+        // Only a choice made by the user computes; one made from code does not.
+        connect(liste, &QComboBox::activated, this, &Tprogramform::Image10Click);
+    }
+
+    EDITPOIDS = new TFlatSpinEditInteger(this);
+    placer(EDITPOIDS, "EDITPOIDS", 279, 20);
+    EDITPOIDS->setText(QStringLiteral("69"));
+    EDITCREAT = new TFlatSpinEditInteger(this);
+    placer(EDITCREAT, "EDITCREAT", 303, 20);
+    EDITCREAT->setText(QStringLiteral("7"));
+    for (TFlatSpinEditInteger *spin : {EDITPOIDS, EDITCREAT}) {
+        spin->setBornes(1, 200);
+        spin->setCouleur(couleurListes);
+        spin->setCursor(Qt::ArrowCursor);
+    }
+
+    for (int i = 0; i < NombrePresentations; ++i) {
+        const TPresentationEstimateur &e = Presentations[i];
+        auto *champ = new TFlatEdit(this);
+        placer(champ, e.champ, hautEstimateurs + i * ecartEstimateurs, 19);
+        champ->setReadOnly(true);
+        champ->setCursor(Qt::ArrowCursor);
+        champ->setInerteSouris(true);
+        m_resultats.at(i) = champ;
+        if (auto m = membre(membresResultat, e.champ))
+            this->*m = champ;
+    }
+}
+
+void Tprogramform::creerGraphique()
+{
+    Chart1 = new TChart(this);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setGeometry(360, 184, 409, 313);
+    Chart1->setFocusPolicy(Qt::NoFocus);
+
+    Chart1->setPanelColor(couleurFenetre);
+    Chart1->setBackColor(couleurFenetre);
+    Chart1->setGradientVisible(false);
+    Chart1->setView3D(true);
+    Chart1->setChart3DPercent(12);
+    Chart1->setView3DWalls(false);
+    Chart1->setTitleText(QString());
+    Chart1->setTitleVisible(false);
+    Chart1->setLegendVisible(false);
+    for (TAxisId id : {TAxisId::Left, TAxisId::Right, TAxisId::Top, TAxisId::Bottom, TAxisId::Depth}) {
+        TChartAxis axe = Chart1->axis(id);
+        axe.labelsFont = Polices::arial(11);
+        axe.labelsColor = Qt::white;
+        axe.titleFont = Polices::arial(11);
+        axe.titleColor = Qt::white;
+        if (id == TAxisId::Left)
+            axe.hide();
+        if (id == TAxisId::Depth)
+            axe.grid = false;
+        Chart1->setAxis(id, axe);
+    }
+    Chart1->setClipPoints(false);
+    Chart1->onMouseWheel = [this](QWheelEvent *event) { return Chart1MouseWheel(event); };
+    Chart1->onMouseDown = [this](QMouseEvent *event) { Chart1MouseDown(event); };
+
+    auto serie = std::make_unique<TBarSeries>();
+    serie->setBarStyle(TBarStyle::RectGradient);
+    serie->setDark3D(false);
+    serie->setBarWidthPercent(75);
+    serie->setOutlineVisible(false);
+    serie->setUseOrigin(true);
+    serie->setOrigin(0.0);
+    serie->setMarksVisible(true);
+    serie->setMarksStyle(TMarksStyle::Value);
+    serie->setMarksFormat(QStringLiteral("#,##0.##"));
+    serie->setMarksBackColor(QColor(255, 255, 183));
+    serie->setMarksArrowLength(20);
+    serie->setSeriesColor(QColor(255, 128, 0));
+    serie->setShowInLegend(false);
+    serie->setCursor(Qt::ArrowCursor);
+    Series1 = Chart1->addSeries(std::move(serie));
+}
+
+void Tprogramform::creerBarreOutils()
+{
+    const Commande commandes[] = {
+        {&Tprogramform::Image5, &Tprogramform::RaccourciNouveau, "Image5", TImage::IconeNouveau, 403, "Nouveau",
+         "Ctrl+N", &Tprogramform::Image5Click},
+        {&Tprogramform::Image10, &Tprogramform::RaccourciCalculer, "Image10", TImage::IconeCalculer, 459, "Calculer",
+         "F9", &Tprogramform::Image10Click},
+        {&Tprogramform::Image11, &Tprogramform::RaccourciImprimer, "Image11", TImage::IconeImprimer, 515, "Imprimer",
+         "Ctrl+P", &Tprogramform::Image11Click},
+        {&Tprogramform::Image2, &Tprogramform::RaccourciFormules, "Image2", TImage::IconeFormules, 571, "Formules",
+         "F1", &Tprogramform::Image2Click},
+        {&Tprogramform::Image7, &Tprogramform::RaccourciAPropos, "Image7", TImage::IconeAPropos, 627, "A propos",
+         "Shift+F1", &Tprogramform::Image7Click},
+        {&Tprogramform::Image8, &Tprogramform::RaccourciQuitter, "Image8", TImage::IconeQuitter, 683, "Quitter",
+         "Ctrl+Q", &Tprogramform::PopupMenu1Popup},
+    };
+    for (const Commande &c : commandes) {
+        auto *icone = new TImagePeinte(c.image, this);
+        icone->setObjectName(QLatin1String(c.nom));
+        icone->setGeometry(c.gauche, 120, 48, 48);
+        icone->setCursor(Qt::PointingHandCursor);
+        const QKeySequence touches(QLatin1String(c.touches));
+        icone->setToolTip(QStringLiteral("%1 (%2)").arg(utf8(c.libelle), touches.toString(QKeySequence::NativeText)));
+        icone->setAccessibleName(utf8(c.libelle));
+        this->*c.icone = icone;
+        if (c.gestionnaire) {
+            connect(icone, &TImagePeinte::clique, this, c.gestionnaire);
+            auto *raccourci = new QShortcut(touches, this);
+            raccourci->setContext(Qt::WindowShortcut);
+            connect(raccourci, &QShortcut::activated, this, c.gestionnaire);
+            this->*c.raccourci = raccourci;
+        }
+    }
+}
+
+void Tprogramform::creerPied()
+{
+    Label1 = new QLabel(Identite::LigneCredit, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(128, 506, 513, 25);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(Polices::arial(19));
+    QPalette p = Label1->palette();
+    p.setColor(QPalette::WindowText, couleurPied);
+    Label1->setPalette(p);
+
+    AsUrlLabel1 = new TAsUrlLabel(this);
+    AsUrlLabel1->setObjectName(QStringLiteral("AsUrlLabel1"));
+    AsUrlLabel1->setGeometry(271, 528, 227, 22);
+    AsUrlLabel1->setText(Identite::AdresseCourriel);
+    AsUrlLabel1->setCible(QStringLiteral("mailto:") + Identite::AdresseCourriel);
+    AsUrlLabel1->setAlignment(Qt::AlignCenter);
+    AsUrlLabel1->setPolice(Polices::arial(19));
+    AsUrlLabel1->setCouleur(couleurPied);
+    AsUrlLabel1->setCouleurSurvol(couleurSurvolLien);
+}
+
+void Tprogramform::ordonnerTabulation()
+{
+    // The chart is no tab stop but has its place in the order (after the
+    // first two results), so that Tab from the chart goes on to the third.
+    std::vector<QWidget *> ordre = {EditNOM, EditPRENOM, EditNAISSANCE, EditEXAMEN};
+    for (int place = 0; place < NombrePresentations; ++place) {
+        if (place == resultatsAvantGraphique)
+            ordre.push_back(Chart1);
+        ordre.push_back(m_resultats.at(PresentationEstimateurs::ordreTabulation.at(place)));
+    }
+    ordre.insert(ordre.end(), {COMBOSEX, COMBOSKIN});
+    // Qt leaves a widget without focus policy out of the chain: the chart
+    // takes its place in it first, then goes back to taking no focus itself.
+    Chart1->setFocusPolicy(Qt::ClickFocus);
+    for (size_t i = 0; i + 1 < ordre.size(); ++i)
+        setTabOrder(ordre[i], ordre[i + 1]);
+    Chart1->setFocusPolicy(Qt::NoFocus);
+}
+
+void Tprogramform::nommerPourAccessibilite()
+{
+    setAccessibleName(Identite::TitreApplication.trimmed());
+    // Each caption labels its field (the relation screen readers follow; on
+    // some desktops a list is named only through it).
+    const std::pair<QLabel *, QWidget *> legendesDeChamps[] = {
+        {Label3, EditNOM},   {Label39, EditPRENOM}, {Label40, EditNAISSANCE}, {Label2, EditEXAMEN},
+        {Label18, COMBOSEX}, {Label19, COMBOSKIN},  {Label24, EDITPOIDS},     {Label32, EDITCREAT},
+    };
+    for (const auto &[legende, champ] : legendesDeChamps)
+        legende->setBuddy(champ);
+    EditNOM->setAccessibleName(QStringLiteral("Nom"));
+    EditPRENOM->setAccessibleName(QStringLiteral("Prénom"));
+    EditNAISSANCE->setAccessibleName(QStringLiteral("Date de naissance"));
+    EditNAISSANCE->setAccessibleDescription(QStringLiteral("jour, mois et année sur quatre chiffres"));
+    EditEXAMEN->setAccessibleName(QStringLiteral("Date de l'examen"));
+    COMBOSEX->setAccessibleName(QStringLiteral("Sexe du sujet"));
+    COMBOSKIN->setAccessibleName(QStringLiteral("Couleur de la peau"));
+    EDITPOIDS->setAccessibleName(QStringLiteral("Poids corporel"));
+    EDITPOIDS->setAccessibleDescription(QStringLiteral("kg"));
+    EDITCREAT->setAccessibleName(QStringLiteral("Créatinine sérique"));
+    EDITCREAT->setAccessibleDescription(QStringLiteral("mg/l"));
+    for (int i = 0; i < NombrePresentations; ++i) {
+        TFlatEdit *champ = m_resultats.at(i);
+        m_legendesResultat.at(i)->setBuddy(champ);
+        champ->setAccessibleName(QStringLiteral("Formule de ") + utf8(Presentations[i].legende));
+        // The description says the value with its unit, as the row reads.
+        auto decrire = [champ](const QString &texte) {
+            champ->setAccessibleDescription(texte.isEmpty() ? QStringLiteral("aucun résultat")
+                                                            : texte + QStringLiteral(" ml/min"));
+        };
+        decrire(champ->text());
+        connect(champ, &QLineEdit::textChanged, champ, decrire);
+    }
+    Chart1->setAccessibleName(QStringLiteral("Graphique des cinq estimations"));
+    AsUrlLabel1->setAccessibleName(QStringLiteral("Écrire à ") + Identite::AdresseCourriel);
+    Image1->setAccessibleName(QStringLiteral("KALDIRON"));
+}
