@@ -484,8 +484,7 @@ TEST_F(ChartDessin, ADeuxPixelsParPointMemeDessinPlusFin)
 TEST_F(ChartDessin, SurUneImprimantePdf)
 {
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty())
-        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils) is needed";
 
     const QString pdf = apercu(QStringLiteral("chart-papier.pdf"));
     QFile::remove(pdf);
