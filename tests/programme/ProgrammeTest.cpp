@@ -15,6 +15,7 @@
 #include "FormuleForm.h"
 #include "GradPan.h"
 #include "HorlogeFixe.h"
+#include "Identite.h"
 #include "ImagePeinte.h"
 #include "ProposForm.h"
 #include "QRLabel.h"
@@ -753,7 +754,7 @@ TEST_F(FenetrePrincipale, LesChampsPortentUnNomFrancaisPourLesLecteursDEcran)
     };
     for (const auto &[w, nom] : noms)
         EXPECT_EQ(nomAccessible(w), QString::fromUtf8(nom)) << w->objectName().toStdString();
-    EXPECT_TRUE(nomAccessible(fenetre->AsUrlLabel1).contains(QStringLiteral("contact@example.org")));
+    EXPECT_TRUE(nomAccessible(fenetre->AsUrlLabel1).contains(Identite::AdresseCourriel));
 }
 
 // A list's accessible name is its current item on this desktop; its caption
