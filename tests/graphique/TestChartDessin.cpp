@@ -156,7 +156,6 @@ TEST_F(ChartDessin, ApercusEcrits)
     TChart defaut;
     defaut.resize(409, 313);
     auto s = std::make_unique<TBarSeries>();
-    s->setTitle(QStringLiteral("Series1"));
     for (double v : {12.0, 30.5, 22.25, 8.0})
         s->Add(v, QString(), QColor());
     defaut.addSeries(std::move(s));

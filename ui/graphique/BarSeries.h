@@ -60,7 +60,6 @@ public:
     void setSettings(const TBarSeriesSettings &settings) { regler(m_settings, settings); }
 
     QString title() const { return m_settings.title; }
-    void setTitle(const QString &title) { regler(m_settings.title, title); }
     TBarStyle barStyle() const { return m_settings.barStyle; }
     void setBarStyle(TBarStyle style) { regler(m_settings.barStyle, style); }
     bool dark3D() const { return m_settings.dark3D; }
@@ -81,7 +80,6 @@ public:
     void setCursor(Qt::CursorShape cursor) { regler(m_settings.cursor, cursor); }
 
     const TSeriesMarks &marks() const { return m_settings.marks; }
-    void setMarks(const TSeriesMarks &marks) { regler(m_settings.marks, marks); }
     bool marksVisible() const { return m_settings.marks.visible; }
     void setMarksVisible(bool on) { regler(m_settings.marks.visible, on); }
     TMarksStyle marksStyle() const { return m_settings.marks.style; }
