@@ -47,7 +47,7 @@ class Fenetre : public TFenetreSecondaire
 {
 public:
     Fenetre()
-        : TFenetreSecondaire(QSize(401, 236), Qt::darkGray, nullptr)
+        : TFenetreSecondaire(QSize(401, 236), nullptr)
     {}
 };
 

@@ -13,7 +13,6 @@
 #include <algorithm>
 
 namespace {
-const QColor CouleurFond(140, 132, 104);
 const QColor CouleurBandeau(176, 88, 95);
 const QColor CouleurAuteur(255, 248, 179);
 const QColor CouleurSurvolLien(255, 209, 87);
@@ -37,7 +36,7 @@ struct TEtiquette
 } // namespace
 
 TProposForm::TProposForm(QWidget *parent)
-    : TFenetreSecondaire(QSize(401, 236), CouleurFond, parent)
+    : TFenetreSecondaire(QSize(401, 236), parent)
 {
     setObjectName(QStringLiteral("ProposForm"));
     setWindowTitle(QStringLiteral(" A propos"));

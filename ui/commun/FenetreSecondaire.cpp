@@ -5,12 +5,12 @@
 
 #include <QContextMenuEvent>
 
-TFenetreSecondaire::TFenetreSecondaire(const QSize &taille, const QColor &couleur, QWidget *parent)
+TFenetreSecondaire::TFenetreSecondaire(const QSize &taille, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setFixedSize(taille);
     QPalette fond = palette();
-    fond.setColor(QPalette::Window, couleur);
+    fond.setColor(QPalette::Window, QColor(140, 132, 104));
     setPalette(fond);
     setAutoFillBackground(true);
 }

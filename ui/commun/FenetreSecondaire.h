@@ -2,8 +2,9 @@
 #pragma once
 
 // What the formula sheet and the About window share: a frameless window of
-// a fixed size filled with its colour, created once at start-up and shown
-// modally, centred (Centrage), each time it is asked for. Its popup menu has
+// a fixed size filled with their one colour, RGB(140, 132, 104), created
+// once at start-up and shown modally, centred (Centrage), each time it is
+// asked for. Its popup menu has
 // no items: any right-click on it, on the background or on an item without a
 // menu of its own, opens the menu, whose opening closes the window. Escape
 // closes it too, as it closes any dialog.
@@ -24,7 +25,7 @@ public slots:
     void PopupMenu1Popup();
 
 protected:
-    TFenetreSecondaire(const QSize &taille, const QColor &couleur, QWidget *parent);
+    TFenetreSecondaire(const QSize &taille, QWidget *parent);
 
     void contextMenuEvent(QContextMenuEvent *event) override;
 };

@@ -15,7 +15,6 @@
 
 namespace {
 
-const QColor CouleurFenetre(140, 132, 104);
 const QColor CouleurBandeau(176, 88, 95);
 
 const QRgb Blanc = qRgb(255, 255, 255);
@@ -120,7 +119,7 @@ void poserPolicesSymboles(TOHSymbLabel *label)
 } // namespace
 
 TFormuleForm::TFormuleForm(QWidget *parent)
-    : TFenetreSecondaire(QSize(722, 490), CouleurFenetre, parent)
+    : TFenetreSecondaire(QSize(722, 490), parent)
 {
     setObjectName(QStringLiteral("FormuleForm"));
 
