@@ -553,7 +553,7 @@ class EnAnglais : public Dossier
 TEST_F(EnAnglais, LaCopieEtLaBulleAvecLesSeparateursDeLaLocale)
 {
     ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral("."))
-        << "this suite runs under en_US (KALDIRON_LOCALE_ESSAI)";
+        << "this suite runs under en_US (LC_ALL in its declaration)";
     copier(fenetre->EditNOM);
     const QString texte = presseTexte();
     EXPECT_TRUE(texte.contains(QStringLiteral("\nFormule de COCKCROFT et GAULT : 109.52380952381 ml/min\n")))

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // main() of the GUI test programs: the real widgets on Qt's offscreen
-// platform, under the French locale (or the one KALDIRON_LOCALE_ESSAI names in
-// a test's declaration), with the program's font mapping.
+// platform, with the program's font mapping, under the locale that the test's
+// CTest declaration sets (kaldiron_ajouter_test: fr_FR.UTF-8 unless it names
+// another).
 // A --gtest_filter pattern that selects no test fails the program: GoogleTest
 // itself would pass it silently, and the cases it was meant to run would
 // never run.
@@ -63,10 +64,6 @@ std::vector<std::string> motifsSansTest()
 int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const char *essai = getenv("KALDIRON_LOCALE_ESSAI");
-    const char *locale = essai && *essai ? essai : "fr_FR.UTF-8";
-    setenv("LC_ALL", locale, 1);
-    setenv("LANG", locale, 1);
     QApplication app(argc, argv);
     Polices::installerSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under the locales a physician may run it in: the masked
 // date fields always read "/" between the parts and the year last, in the
-// locale's day-month order where it has one. Each ctest entry "locale_xx_YY"
-// runs this program under that locale (KALDIRON_LOCALE_ESSAI) and picks
-// its row.
+// locale's day-month order where it has one. Each ctest entry
+// "programme_locale_xx_YY" runs this program under that locale (LC_ALL in its
+// declaration) and picks its row.
 
 #include "programform.h"
 
