@@ -42,6 +42,8 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include <unistd.h>
 
@@ -75,6 +77,13 @@ protected:
     {
         ASSERT_TRUE(sansImprimante);
         ASSERT_TRUE(dossier.isValid());
+        // A home of the test's own, with its documents folder.
+        ASSERT_TRUE(maison.isValid());
+        ASSERT_TRUE(QDir(maison.path()).mkdir(QStringLiteral("Documents")));
+        for (const char *variable : {"HOME", "XDG_CONFIG_HOME"})
+            environnement.emplace_back(variable, qgetenv(variable), qEnvironmentVariableIsSet(variable));
+        qputenv("HOME", QFile::encodeName(maison.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(maison.filePath(QStringLiteral(".config"))));
         fenetre = std::make_unique<Tprogramform>(boites, horloge);
         rapport = std::make_unique<TQuickReportImage>(boites);
         fenetre->setFenetres(nullptr, rapport.get(), nullptr);
@@ -88,6 +97,16 @@ protected:
         QApplication::setActiveWindow(fenetre.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
         QApplication::clipboard()->clear();
+    }
+
+    void TearDown() override
+    {
+        for (const auto &[variable, valeur, definie] : environnement) {
+            if (definie)
+                qputenv(variable, valeur);
+            else
+                qunsetenv(variable);
+        }
     }
 
     void copier(QWidget *focus)
@@ -104,6 +123,8 @@ protected:
     DialogueFichierScripte dialogue;
     HorlogeFixe horloge{QDate(2026, 12, 20)};
     QTemporaryDir dossier;
+    QTemporaryDir maison;
+    std::vector<std::tuple<const char *, QByteArray, bool>> environnement;
     std::unique_ptr<Tprogramform> fenetre;
     std::unique_ptr<TQuickReportImage> rapport;
     int appelsDuCrochet = 0;
@@ -258,6 +279,27 @@ TEST_F(Dossier, EnregistreLaPageMemeQueCelleQuiSImprime)
         ASSERT_FALSE(mots.isEmpty()) << b.nom << " \"" << textes.at(i).toStdString() << "\"";
         EXPECT_NEAR(mots.last().boite.right(), margeGauche + b.gauche + b.largeur, 0.5) << b.nom;
     }
+}
+
+// The folder the dialog opens in is one that exists: the documents folder, or
+// the home folder where there is none (the dialog would otherwise open in
+// whatever folder the program was started from, and save there).
+TEST_F(Dossier, LeDossierProposeExisteMemeSansDossierDocuments)
+{
+    const QString documents = QDir(maison.path()).filePath(QStringLiteral("Documents"));
+    for (const bool avecDocuments : {true, false}) {
+        if (!avecDocuments) {
+            ASSERT_TRUE(QDir(documents).removeRecursively());
+        }
+        dialogue.annuler();
+        enregistrer();
+        ASSERT_FALSE(dialogue.demandes.isEmpty());
+        const QFileInfo propose(dialogue.demandes.last().cheminPropose);
+        EXPECT_EQ(propose.absolutePath().toStdString(), (avecDocuments ? documents : maison.path()).toStdString());
+        EXPECT_TRUE(QFileInfo(propose.absolutePath()).isDir()) << propose.absolutePath().toStdString();
+        EXPECT_EQ(propose.fileName(), QStringLiteral("KALDIRON CREATININE Camille 2026-12-20.pdf"));
+    }
+    EXPECT_TRUE(boites.erreurs.isEmpty());
 }
 
 TEST_F(Dossier, AnnulerNEcritRienEtNeToucheAuRapport)

@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLocale>
 #include <QMimeData>
@@ -275,8 +276,11 @@ void TDossierPatient::enregistrer()
         // starts nothing.
         if (!rapport || rapport->enCours())
             return;
+        // The documents folder, or the home folder where there is none: a
+        // folder that does not exist would open the dialog, and save, in
+        // whatever folder the program was started from.
         QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (dossier.isEmpty())
+        if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
             dossier = QDir::homePath();
         const QString propose = QDir(dossier).filePath(
             nomPropose(m_fenetre.EditNOM->texte(), m_fenetre.EditPRENOM->texte(), m_horloge.aujourdhui()));
