@@ -302,6 +302,19 @@ TEST_F(Dossier, LeDossierProposeExisteMemeSansDossierDocuments)
     EXPECT_TRUE(boites.erreurs.isEmpty());
 }
 
+// The name carries the examination date the sheet prints, also when the
+// program has been left open past midnight.
+TEST_F(Dossier, LeNomProposePorteLaDateDeLExamenDeLaFiche)
+{
+    horloge.setJour(QDate(2026, 12, 21));
+    dialogue.annuler();
+    enregistrer();
+    ASSERT_EQ(dialogue.demandes.size(), 1);
+    EXPECT_EQ(fenetre->EditEXAMEN->texte(), QStringLiteral("20/12/2026"));
+    EXPECT_EQ(QFileInfo(dialogue.demandes.first().cheminPropose).fileName().toStdString(),
+              "KALDIRON CREATININE Camille 2026-12-20.pdf");
+}
+
 TEST_F(Dossier, AnnulerNEcritRienEtNeToucheAuRapport)
 {
     QStringList anciens;

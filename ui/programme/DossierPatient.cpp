@@ -7,7 +7,6 @@
 #include "FlatEdit.h"
 #include "FlatMaskEdit.h"
 #include "FlatSpinEditInteger.h"
-#include "Horloge.h"
 #include "Identite.h"
 #include "ImagePeinte.h"
 #include "PresentationEstimateurs.h"
@@ -79,11 +78,10 @@ QString pourNomDeFichier(const QString &texte)
 
 } // namespace
 
-TDossierPatient::TDossierPatient(Tprogramform &fenetre, TBoites &boites, const THorloge &horloge)
+TDossierPatient::TDossierPatient(Tprogramform &fenetre, TBoites &boites)
     : QObject(&fenetre)
     , m_fenetre(fenetre)
     , m_boites(boites)
-    , m_horloge(horloge)
     , m_descriptionNaissance(fenetre.EditNAISSANCE->accessibleDescription())
 {
     setObjectName(QStringLiteral("DossierPatient"));
@@ -283,7 +281,7 @@ void TDossierPatient::enregistrer()
         if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
             dossier = QDir::homePath();
         const QString propose = QDir(dossier).filePath(
-            nomPropose(m_fenetre.EditNOM->texte(), m_fenetre.EditPRENOM->texte(), m_horloge.aujourdhui()));
+            nomPropose(m_fenetre.EditNOM->texte(), m_fenetre.EditPRENOM->texte(), m_fenetre.dateExamen()));
         const QString chemin = dialogue().cheminEnregistrement(
             &m_fenetre, {QStringLiteral("Enregistrer la fiche en PDF"), propose,
                          QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf")});

@@ -21,7 +21,6 @@ class QMimeData;
 class QShortcut;
 class TBoites;
 class TDialogueFichier;
-class THorloge;
 class TQuickRep;
 class TQuickReportImage;
 class Tprogramform;
@@ -39,7 +38,7 @@ class TDossierPatient : public QObject
     Q_OBJECT
 
 public:
-    TDossierPatient(Tprogramform &fenetre, TBoites &boites, const THorloge &horloge);
+    TDossierPatient(Tprogramform &fenetre, TBoites &boites);
     ~TDossierPatient() override;
 
     // The dialog that asks where to save; the program's own when none is set.
@@ -85,7 +84,6 @@ private:
 
     Tprogramform &m_fenetre;
     TBoites &m_boites;
-    const THorloge &m_horloge;
     TDialogueFichier *m_dialogue = nullptr;
     std::unique_ptr<TDialogueFichier> m_dialogueEcran;
     QString m_descriptionNaissance;

@@ -57,7 +57,8 @@ void Tprogramform::FormCreate()
     m_boites.proteger([this] {
         EditNAISSANCE->setText(QStringLiteral("09/10/1966"));
         const TReglagesDate reglages = ReglagesLocaux::reglagesChampDate(QLocale::system());
-        EditEXAMEN->setText(ReglagesLocaux::dateMasquee(m_horloge.aujourdhui(), reglages));
+        m_dateExamen = m_horloge.aujourdhui();
+        EditEXAMEN->setText(ReglagesLocaux::dateMasquee(m_dateExamen, reglages));
         COMBOSEX->setCurrentIndex(0);
         COMBOSKIN->setCurrentIndex(0);
     });

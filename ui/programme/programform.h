@@ -20,6 +20,7 @@
 #include "CalculClairance.h"
 #include "PresentationEstimateurs.h"
 
+#include <QDate>
 #include <QWidget>
 
 #include <array>
@@ -61,6 +62,8 @@ public:
 
     const TCalculClairance &calcul() const { return m_calcul; }
     TQuickReportImage *rapport() const { return m_rapport; }
+    // The examination date EditEXAMEN shows: the day the window was made.
+    QDate dateExamen() const { return m_dateExamen; }
 
     // The texts the printed sheet takes, as the fields show them, in the
     // sheet's order: name, first name, the two dates, sex, skin colour,
@@ -185,6 +188,7 @@ private:
     TBoites &m_boites;
     const THorloge &m_horloge;
     TCalculClairance m_calcul;
+    QDate m_dateExamen;
     bool m_dejaAffichee = false;
 
     // Each estimator's result field and caption, by its row in Presentations.

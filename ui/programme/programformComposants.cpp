@@ -184,7 +184,7 @@ Tprogramform::Tprogramform(TBoites &boites, const THorloge &horloge, QWidget *pa
     creerPied();
     ordonnerTabulation();
     nommerPourAccessibilite();
-    Dossier = new TDossierPatient(*this, m_boites, m_horloge);
+    Dossier = new TDossierPatient(*this, m_boites);
 
     FormCreate();
 }
