@@ -435,6 +435,30 @@ INSTANTIATE_TEST_SUITE_P(
                                    true}),
     [](const ::testing::TestParamInfo<CasIllisible> &info) { return std::string(info.param.nom); });
 
+// The file could be opened but not put in place at the end (here, a folder
+// took its name while the page was being drawn): the error box, and no
+// temporary file left beside it.
+TEST_F(Dossier, UnEchecALaFinNeLaissePasDeFichierTemporaire)
+{
+    const QString chemin = QDir(dossier.path()).filePath(QStringLiteral("fiche.pdf"));
+    rapport->OnNeedData = [this, chemin](TQuickRep *Sender, bool &MoreData) {
+        if (++appelsDuCrochet == 1) {
+            QDir().mkpath(chemin + QStringLiteral("/occupe"));
+        }
+        rapport->QuickRepNeedData(Sender, MoreData);
+    };
+    dialogue.repondre(chemin);
+    enregistrer();
+    ASSERT_EQ(boites.erreurs.size(), 1);
+    EXPECT_TRUE(
+        boites.erreurs.first().startsWith(QStringLiteral("Le fichier « %1 » n'a pas pu être écrit (").arg(chemin)))
+        << boites.erreurs.first().toStdString();
+    EXPECT_TRUE(boites.erreurs.first().endsWith(QStringLiteral(") : la fiche n'a pas été enregistrée")));
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("fiche.pdf")});
+    EXPECT_TRUE(QFileInfo(chemin).isDir());
+}
+
 // Qt's own dialog, in French, which asks before replacing a file.
 TEST_F(Dossier, LeDialogueDeQtProposeLeFichierEtDemandeAvantDeRemplacer)
 {
