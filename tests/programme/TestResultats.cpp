@@ -156,6 +156,48 @@ std::vector<Cas> tousLesCas()
     return cas;
 }
 
+// A number whose exponent would fall past the field's right edge reads as
+// another number ("6,41221374045802E" for 6,4 × 10⁻⁵): it is shown whole, in
+// a smaller size of the same face; a text without exponent keeps the field's
+// size, and the next one fitting takes it back.
+TEST(ChampDeResultatExposant, MontreLExposant)
+{
+    BoitesScriptees boites;
+    HorlogeFixe horloge{QDate(2025, 3, 14)};
+    Tprogramform fenetre(boites, horloge);
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    TFlatEdit *champ = fenetre.EDITBJORNSSON;
+    const QFont taille = champ->font();
+    auto calculer = [&](const char *naissance, const char *poids, const char *creat) {
+        fenetre.EditNAISSANCE->setText(QString::fromLatin1(naissance));
+        fenetre.EDITPOIDS->setText(QString::fromLatin1(poids));
+        fenetre.EDITCREAT->setText(QString::fromLatin1(creat));
+        QTest::mouseClick(fenetre.Image10, Qt::LeftButton);
+    };
+    // The room QLineEdit leaves the text: two pixels each side inside the
+    // text margins, one for the caret.
+    const int place = champ->contentsRect().marginsRemoved(champ->textMargins()).width() - 5;
+
+    calculer("01/01/1869", "1", "131");
+    const QString texte = QStringLiteral("6,41221374045802E-5");
+    ASSERT_EQ(champ->texte(), texte);
+    ASSERT_GT(QFontMetrics(taille).horizontalAdvance(texte), place) << "wider than its field";
+    EXPECT_LE(QFontMetrics(champ->font()).horizontalAdvance(texte), place);
+    EXPECT_EQ(champ->font().family(), taille.family());
+    EXPECT_GE(champ->font().pixelSize(), 8);
+    EXPECT_EQ(champ->cursorPosition(), 0);
+    // Its neighbour, cut but without exponent, keeps the field's size.
+    const QString voisin = fenetre.EDITCOCKCROFT->texte();
+    ASSERT_GT(QFontMetrics(taille).horizontalAdvance(voisin), place) << voisin.toStdString();
+    EXPECT_EQ(fenetre.EDITCOCKCROFT->font(), taille);
+
+    calculer("09/10/1966", "69", "7");
+    EXPECT_EQ(champ->texte(), QStringLiteral("115,8717"));
+    EXPECT_EQ(champ->font(), taille);
+    EXPECT_TRUE(boites.erreurs.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Resultats, ChampDeResultat, ::testing::ValuesIn(tousLesCas()),
                          [](const ::testing::TestParamInfo<Cas> &info) {
                              return std::string(info.param.resultat.nom) +

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QValidator>
 
 namespace {
@@ -37,6 +38,7 @@ TFlatEdit::TFlatEdit(QWidget *parent)
             ramenerAuDebut();
     });
     connect(this, &QLineEdit::textChanged, this, &TFlatEdit::mettreBulle);
+    connect(this, &QLineEdit::textChanged, this, &TFlatEdit::ajusterTaille);
 }
 
 TFlatEdit::~TFlatEdit()
@@ -115,6 +117,29 @@ void TFlatEdit::mettreBulle()
         setToolTip(texte().trimmed().isEmpty() ? QString() : texte());
 }
 
+// A number's exponent ("E-5") past the field's right edge would make the
+// number read as another: such a text is set in a smaller size of the same
+// face until it fits, not below 8 px. Any other text keeps the field's size,
+// its end cut where it is too wide.
+void TFlatEdit::ajusterTaille()
+{
+    static const QRegularExpression exposant(QStringLiteral("E[-+]?[0-9]+$"));
+    QFont police = m_police;
+    const QString t = text();
+    if (isReadOnly() && police.pixelSize() > 0 && t.contains(exposant)) {
+        // QLineEdit keeps two pixels each side inside the text margins, and
+        // one for the caret.
+        const int place = contentsRect().marginsRemoved(textMargins()).width() - 5;
+        while (police.pixelSize() > 8 && QFontMetrics(police).horizontalAdvance(t) > place)
+            police.setPixelSize(police.pixelSize() - 1);
+    }
+    if (police == font())
+        return;
+    m_ajustement = true;
+    setFont(police);
+    m_ajustement = false;
+}
+
 void TFlatEdit::montrerLeDebut()
 {
     if (!isReadOnly())
@@ -129,8 +154,13 @@ void TFlatEdit::montrerLeDebut()
 void TFlatEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::ReadOnlyChange)
+    if (event->type() == QEvent::ReadOnlyChange) {
         montrerLeDebut();
+        ajusterTaille();
+    } else if (event->type() == QEvent::FontChange && !m_ajustement) {
+        m_police = font();
+        ajusterTaille();
+    }
 }
 
 void TFlatEdit::keyPressEvent(QKeyEvent *event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLineEdit>
 
 // A one-line text field with the flat look: a thin frame of one colour
@@ -17,7 +18,8 @@
 // A read-only field always shows its text from the first character: every
 // text written into it puts the caret at the start (only the user's own keys
 // or clicks move it elsewhere), left to right even under a right-to-left
-// layout; its tooltip carries the whole text.
+// layout; its tooltip carries the whole text. A number whose exponent would
+// not fit is set smaller, whole.
 class TFlatEdit : public QLineEdit
 {
     Q_OBJECT
@@ -68,6 +70,7 @@ private:
     void montrerLeDebut();
     void ramenerAuDebut();
     void mettreBulle();
+    void ajusterTaille();
 
     // Runs an event handler of the base class as a move made by the user.
     template<typename Gestionnaire>
@@ -79,4 +82,6 @@ private:
     bool m_inerteSouris = false;
     bool m_glissement = false;
     bool m_parLUtilisateur = false;
+    QFont m_police = font(); // the field's own font, that a text set smaller comes back to
+    bool m_ajustement = false;
 };
