@@ -43,7 +43,7 @@ protected:
         label = std::make_unique<TOHSymbLabel>();
         label->setAutoSize(false);
         label->setFont(Polices::arial(16, true));
-        label->setCouleurTexte(Qt::white);
+        label->setFontColor(Qt::white);
         label->setSmallFont(Polices::arial(12, true), QColor(255, 255, 128));
         label->setStrongFont(Polices::arial(19, true), Qt::black);
         label->setSymbolFont(Polices::symbol(19, true), Qt::blue);
@@ -155,7 +155,7 @@ TEST_F(LabelFormule, FormuleDeGatesCinqRunsMesures)
     const int haut = (27 - h) / 2;
     EXPECT_EQ(boite, (TRectMarkup{0, haut, w, haut + h}));
 
-    const std::vector<TRunPlace> places = TBalisage::PlaceRuns(captionGates, boite, label->mesure());
+    const std::vector<TRunPlace> places = TBalisage::PlaceRuns(captionGates, boite, label->runMeasure());
     ASSERT_EQ(places.size(), 5u);
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
@@ -164,16 +164,16 @@ TEST_F(LabelFormule, FormuleDeGatesCinqRunsMesures)
         EXPECT_EQ(places[i].run.placement, TPlacementRun::Haut);
         EXPECT_EQ(places[i].rect, (TRectMarkup{debuts[i], haut, w, haut + h}));
     }
-    EXPECT_EQ(label->policeRun(TPoliceRun::Petite), petite());
-    EXPECT_EQ(label->couleurRun(TPoliceRun::Petite), QColor(255, 255, 128));
-    EXPECT_EQ(label->couleurRun(TPoliceRun::Normale), QColor(Qt::white));
+    EXPECT_EQ(label->runFont(TPoliceRun::Petite), petite());
+    EXPECT_EQ(label->runColor(TPoliceRun::Petite), QColor(255, 255, 128));
+    EXPECT_EQ(label->runColor(TPoliceRun::Normale), QColor(Qt::white));
 }
 
 TEST_F(LabelFormule, IndicePoseSurLeBasDeLaBoite)
 {
     const QString caption = QStringLiteral("Clairance$<min$ totale");
     const TRectMarkup boite = label->MarkupBox(caption, {0, 0, 649, 27}, label->alignment());
-    const std::vector<TRunPlace> places = TBalisage::PlaceRuns(caption, boite, label->mesure());
+    const std::vector<TRunPlace> places = TBalisage::PlaceRuns(caption, boite, label->runMeasure());
     ASSERT_EQ(places.size(), 3u);
     EXPECT_EQ(places[0].rect.T, boite.T);
     EXPECT_EQ(places[1].rect.T, boite.B - hauteurLigne(petite(), label.get()));
@@ -213,7 +213,7 @@ TEST_F(LabelFormule, TabulationsAuxArretsDeHuitCaracteresMoyens)
 TEST_F(LabelFormule, SautDeLigneDansUnRun)
 {
     const QFontMetrics m(normale(), label.get());
-    const QSize taille = label->mesurerRun(TPoliceRun::Normale, QStringLiteral("court\nbien plus long"));
+    const QSize taille = label->measureRun(TPoliceRun::Normale, QStringLiteral("court\nbien plus long"));
     EXPECT_EQ(taille.width(), m.horizontalAdvance(QStringLiteral("bien plus long")));
     EXPECT_EQ(taille.height(), 2 * m.height());
 }
@@ -227,7 +227,7 @@ TEST_F(LabelFormule, RetourChariotEtCrLfCoupentAussiLaLigne)
         int lignes;
     } cas[] = {{"un\r\ndeux", 2}, {"un\rdeux", 2}, {"un\n\rdeux", 3}, {"un\r\n\r\ndeux", 3}, {"un\r\r\ndeux", 3}};
     for (const auto &c : cas) {
-        const QSize taille = label->mesurerRun(TPoliceRun::Normale, QString::fromLatin1(c.texte));
+        const QSize taille = label->measureRun(TPoliceRun::Normale, QString::fromLatin1(c.texte));
         EXPECT_EQ(taille.height(), c.lignes * m.height()) << c.texte;
         EXPECT_EQ(taille.width(), m.horizontalAdvance(QStringLiteral("deux"))) << c.texte;
     }
@@ -237,7 +237,7 @@ TEST_F(LabelFormule, AligneADroiteLeDernierRunFinitAuBordDroit)
 {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const TRectMarkup boite = label->MarkupBox(captionGates, {0, 0, 649, 27}, label->alignment());
-    const std::vector<TRunPlace> places = TBalisage::PlaceRuns(captionGates, boite, label->mesure());
+    const std::vector<TRunPlace> places = TBalisage::PlaceRuns(captionGates, boite, label->runMeasure());
     ASSERT_FALSE(places.empty());
     EXPECT_EQ(places.back().rect.L + places.back().taille.width(), 649);
     EXPECT_EQ(boite.R, 649);
@@ -329,7 +329,7 @@ protected:
         label = std::make_unique<TOHSymbLabel>();
         label->setAutoSize(false);
         label->setFont(policeNette(20));
-        label->setCouleurTexte(Qt::blue);
+        label->setFontColor(Qt::blue);
         QFont petite = policeNette(13);
         label->setSmallFont(petite, Qt::yellow);
         label->setColor(QColor(0, 0, 64));

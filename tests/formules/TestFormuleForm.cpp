@@ -453,7 +453,7 @@ TEST_F(Feuille, ExposantsEnJauneClairEtSurelevesACoteDuTexteBlanc)
         ASSERT_GE(basBlanc, 0);
 
         int exposants = 0;
-        for (const TRunPlace &run : TBalisage::PlaceRuns(l->text(), boite, l->mesure())) {
+        for (const TRunPlace &run : TBalisage::PlaceRuns(l->text(), boite, l->runMeasure())) {
             if (run.run.police != TPoliceRun::Petite)
                 continue;
             ++exposants;

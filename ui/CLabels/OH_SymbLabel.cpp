@@ -60,12 +60,12 @@ void TOH_SymbLabel::setColor(const QColor &couleur)
     setPalette(p);
 }
 
-QColor TOH_SymbLabel::couleurTexte() const
+QColor TOH_SymbLabel::fontColor() const
 {
     return palette().color(QPalette::WindowText);
 }
 
-void TOH_SymbLabel::setCouleurTexte(const QColor &couleur)
+void TOH_SymbLabel::setFontColor(const QColor &couleur)
 {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, couleur);
@@ -78,7 +78,7 @@ void TOH_SymbLabel::setText(const QString &caption)
     AdjustBounds();
 }
 
-QFont TOH_SymbLabel::policeRun(TPoliceRun police) const
+QFont TOH_SymbLabel::runFont(TPoliceRun police) const
 {
     switch (police) {
     case TPoliceRun::Petite:
@@ -93,7 +93,7 @@ QFont TOH_SymbLabel::policeRun(TPoliceRun police) const
     return font();
 }
 
-QColor TOH_SymbLabel::couleurRun(TPoliceRun police) const
+QColor TOH_SymbLabel::runColor(TPoliceRun police) const
 {
     switch (police) {
     case TPoliceRun::Petite:
@@ -105,7 +105,7 @@ QColor TOH_SymbLabel::couleurRun(TPoliceRun police) const
     case TPoliceRun::Normale:
         break;
     }
-    return couleurTexte();
+    return fontColor();
 }
 
 QFontMetrics TOH_SymbLabel::metriques(const QFont &police) const
@@ -113,16 +113,16 @@ QFontMetrics TOH_SymbLabel::metriques(const QFont &police) const
     return QFontMetrics(police, this);
 }
 
-QSize TOH_SymbLabel::mesurerRun(TPoliceRun police, const QString &texte) const
+QSize TOH_SymbLabel::measureRun(TPoliceRun police, const QString &texte) const
 {
     if (texte.isEmpty())
         return QSize(0, 0);
-    return mesurerTexte(metriques(policeRun(police)), texte);
+    return measureText(metriques(runFont(police)), texte);
 }
 
-TMesureRun TOH_SymbLabel::mesure() const
+TMesureRun TOH_SymbLabel::runMeasure() const
 {
-    return [this](TPoliceRun police, const QString &texte) { return mesurerRun(police, texte); };
+    return [this](TPoliceRun police, const QString &texte) { return measureRun(police, texte); };
 }
 
 namespace {
@@ -142,7 +142,7 @@ int pasTabulation(const QFontMetrics &metriques)
 }
 } // namespace
 
-QSize TOH_SymbLabel::mesurerTexte(const QFontMetrics &metriques, const QString &texte)
+QSize TOH_SymbLabel::measureText(const QFontMetrics &metriques, const QString &texte)
 {
     const int pas = pasTabulation(metriques);
     const QStringList toutes = lignes(texte);
@@ -160,8 +160,8 @@ QSize TOH_SymbLabel::mesurerTexte(const QFontMetrics &metriques, const QString &
     return QSize(largeur, int(toutes.size()) * metriques.height());
 }
 
-void TOH_SymbLabel::dessinerTexte(QPainter &painter, const QFontMetrics &metriques, const QPoint &hautGauche,
-                                  const QString &texte)
+void TOH_SymbLabel::drawText(QPainter &painter, const QFontMetrics &metriques, const QPoint &hautGauche,
+                             const QString &texte)
 {
     const int pas = pasTabulation(metriques);
     int y = hautGauche.y();
@@ -182,27 +182,27 @@ void TOH_SymbLabel::dessinerTexte(QPainter &painter, const QFontMetrics &metriqu
 
 QSize TOH_SymbLabel::MeasureMarkup(const QString &caption) const
 {
-    return TBalisage::MeasureMarkup(caption, mesure());
+    return TBalisage::MeasureMarkup(caption, runMeasure());
 }
 
 TRectMarkup TOH_SymbLabel::MarkupBox(const QString &caption, const TRectMarkup &rect, Qt::Alignment alignement) const
 {
-    return TBalisage::MarkupBox(caption, rect, alignement, mesure());
+    return TBalisage::MarkupBox(caption, rect, alignement, runMeasure());
 }
 
 void TOH_SymbLabel::DrawRuns(QPainter &painter, const QString &caption, const TRectMarkup &boite,
                              std::optional<QColor> couleurForcee) const
 {
-    for (const TRunPlace &place : TBalisage::PlaceRuns(caption, boite, mesure())) {
+    for (const TRunPlace &place : TBalisage::PlaceRuns(caption, boite, runMeasure())) {
         if (place.run.texte.isEmpty())
             continue;
-        const QFont police = policeRun(place.run.police);
+        const QFont police = runFont(place.run.police);
         painter.save();
         painter.setFont(police);
-        painter.setPen(couleurForcee ? *couleurForcee : couleurRun(place.run.police));
+        painter.setPen(couleurForcee ? *couleurForcee : runColor(place.run.police));
         const TRectMarkup &r = place.rect;
         painter.setClipRect(QRect(r.L, r.T, r.largeur(), r.hauteur()));
-        dessinerTexte(painter, metriques(police), QPoint(r.L, r.T), place.run.texte);
+        drawText(painter, metriques(police), QPoint(r.L, r.T), place.run.texte);
         painter.restore();
     }
 }
@@ -244,7 +244,7 @@ QSize TOH_SymbLabel::sizeHint() const
     // An empty caption is measured as one blank, so that the label keeps the
     // height of a line.
     const QString caption = text().isEmpty() ? QStringLiteral(" ") : text();
-    return mesurerTexte(metriques(font()), caption);
+    return measureText(metriques(font()), caption);
 }
 
 QSize TOH_SymbLabel::minimumSizeHint() const

@@ -71,19 +71,19 @@ public:
     void setColor(const QColor &couleur);
 
     // The normal font's colour (the palette's WindowText colour).
-    QColor couleurTexte() const;
-    void setCouleurTexte(const QColor &couleur);
+    QColor fontColor() const;
+    void setFontColor(const QColor &couleur);
 
     // Sets the caption, then sizes the label to it when AutoSize is on. It
     // hides QLabel::setText, which cannot be caught otherwise.
     void setText(const QString &caption);
 
     // The font and colour a run of the given kind is drawn in.
-    QFont policeRun(TPoliceRun police) const;
-    QColor couleurRun(TPoliceRun police) const;
+    QFont runFont(TPoliceRun police) const;
+    QColor runColor(TPoliceRun police) const;
     // The measured size of a text in one of the four fonts, on this label.
-    QSize mesurerRun(TPoliceRun police, const QString &texte) const;
-    TMesureRun mesure() const;
+    QSize measureRun(TPoliceRun police, const QString &texte) const;
+    TMesureRun runMeasure() const;
 
     // The markup operations, in the order painting reaches them.
     void RenderMarkup(QPainter &painter, TRectMarkup &rect, Qt::Alignment alignement, const QString &caption) const;
@@ -98,9 +98,9 @@ public:
     // average character widths, "&" an ordinary character, a line break
     // starting a new line under the first. Width of the widest line, height
     // of a line (ascent plus descent) times the number of lines.
-    static QSize mesurerTexte(const QFontMetrics &metriques, const QString &texte);
-    static void dessinerTexte(QPainter &painter, const QFontMetrics &metriques, const QPoint &hautGauche,
-                              const QString &texte);
+    static QSize measureText(const QFontMetrics &metriques, const QString &texte);
+    static void drawText(QPainter &painter, const QFontMetrics &metriques, const QPoint &hautGauche,
+                         const QString &texte);
 
     // The size the label takes while AutoSize is on.
     QSize sizeHint() const override;
