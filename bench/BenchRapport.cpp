@@ -52,7 +52,7 @@ void pageStock(const TQuickReportImage &rapport, const QString &chemin)
         const auto *label = dynamic_cast<const TQRLabel *>(item);
         if (!label || label->text().isEmpty())
             continue;
-        const QRectF &b = label->boite();
+        const QRectF &b = label->box();
         painter.setFont(label->font());
         painter.drawText(
             QRectF(b.x() * pointsParMm, b.y() * pointsParMm, b.width() * pointsParMm, b.height() * pointsParMm),
@@ -92,7 +92,7 @@ int main(int argc, char **argv)
     const QString cheminRapport = dossier.filePath(QStringLiteral("rapport.pdf"));
     const QString cheminStock = dossier.filePath(QStringLiteral("stock.pdf"));
     const auto unRapport = [&] {
-        if (!rapport.imprimerPdf(cheminRapport)) {
+        if (!rapport.printToPdf(cheminRapport)) {
             std::fprintf(stderr, "the report could not be rendered\n");
             std::exit(1);
         }

@@ -22,7 +22,7 @@ namespace {
 // The main chart's own panel and category-label colours, given back after
 // each copy.
 const QColor panneauEcran(77, 77, 57);
-const QColor etiquettesEcran(Qt::white);
+const QColor categoriesEcran(Qt::white);
 
 using R = TQuickReportImage;
 using TMembre = TQRLabel *TQuickReportImage::*;
@@ -41,8 +41,9 @@ enum class TGenre { Barre, Banniere, Texte, Graphique };
 // What a text item holds: a fixed text, an entry's value or a result.
 enum class TValeur { Aucune, Entree, Resultat };
 
-// One item of DetailBand1, in millimetres from the band's top-left corner.
-struct TArticle
+// One item of DetailBand1 (a text or a colour bar, the banner or the chart),
+// in millimetres from the band's top-left corner.
+struct TEtiquette
 {
     TGenre genre;
     const char *nom;
@@ -69,53 +70,53 @@ constexpr double gaucheUnite = 152.40, largeurUnite = 15.08;
 constexpr double gaucheLigne = 14.82, largeurLigne = 173.83;
 constexpr double hautResultats = 202.94, ecartResultats = 6.35;
 
-TArticle legende(const char *nom, double haut, const QString &texte, double largeur = largeurLegende)
+TEtiquette legende(const char *nom, double haut, const QString &texte, double largeur = largeurLegende)
 {
     return {TGenre::Texte, nom,           gaucheLegende, haut,     largeur, hauteurLegende, 12,
             false,         Qt::AlignLeft, texte,         Qt::white};
 }
 
-TArticle valeur(const char *nom, TValeur genre, int rang, double gauche, double haut, double largeur)
+TEtiquette valeur(const char *nom, TValeur genre, int rang, double gauche, double haut, double largeur)
 {
     return {TGenre::Texte,  nom,       gauche,    haut,  largeur, hauteurValeur, 12, true,
             Qt::AlignRight, QString(), Qt::white, genre, rang};
 }
 
-TArticle entree(const char *nom, int rang, double haut)
+TEtiquette entree(const char *nom, int rang, double haut)
 {
     return valeur(nom, TValeur::Entree, rang, gaucheSaisie, haut, largeurSaisie);
 }
 
-TArticle mesure(const char *nom, int rang, double haut)
+TEtiquette mesure(const char *nom, int rang, double haut)
 {
     return valeur(nom, TValeur::Entree, rang, gaucheMesure, haut, largeurMesure);
 }
 
-TArticle resultat(const char *nom, int rangee, double haut)
+TEtiquette resultat(const char *nom, int rangee, double haut)
 {
-    TArticle a = valeur(nom, TValeur::Resultat, rangee, gaucheResultat, haut, largeurResultat);
+    TEtiquette a = valeur(nom, TValeur::Resultat, rangee, gaucheResultat, haut, largeurResultat);
     a.debordAGauche = true;
     return a;
 }
 
-TArticle unite(const char *nom, double haut, const QString &texte)
+TEtiquette unite(const char *nom, double haut, const QString &texte)
 {
     return {TGenre::Texte,  nom,   gaucheUnite, haut, largeurUnite, hauteurValeur, 12, true,
             Qt::AlignRight, texte, Qt::white};
 }
 
-TArticle ligneCentree(const char *nom, double haut, double hauteur, qreal points, const QString &texte)
+TEtiquette ligneCentree(const char *nom, double haut, double hauteur, qreal points, const QString &texte)
 {
     return {TGenre::Texte, nom,   gaucheLigne,      haut,  largeurLigne, hauteur,
             points,        false, Qt::AlignHCenter, texte, Qt::white};
 }
 
-TArticle barre(const char *nom, double haut, double hauteur, const QColor &couleur)
+TEtiquette barre(const char *nom, double haut, double hauteur, const QColor &couleur)
 {
     return {TGenre::Barre, nom, 0.26, haut, 13.23, hauteur, 12, false, Qt::AlignLeft, QString(), couleur};
 }
 
-TArticle article(TGenre genre, const char *nom, double gauche, double haut, double largeur, double hauteur)
+TEtiquette etiquette(TGenre genre, const char *nom, double gauche, double haut, double largeur, double hauteur)
 {
     return {genre, nom, gauche, haut, largeur, hauteur, 12, false, Qt::AlignLeft, QString(), Qt::white};
 }
@@ -123,13 +124,13 @@ TArticle article(TGenre genre, const char *nom, double gauche, double haut, doub
 // Every item of the band, in printing order: a later item covers an earlier
 // one (the banner covers the top 0.53 mm of the title, each unit box the last
 // 0.26 mm of its measurement value).
-std::vector<TArticle> articles()
+std::vector<TEtiquette> etiquettes()
 {
-    std::vector<TArticle> a = {
+    std::vector<TEtiquette> a = {
         barre("QRLabel20", 0.00, 40.48, QColor(182, 99, 105)),
         barre("QRLabel24", 42.33, 235.21, QColor(77, 77, 57)),
         ligneCentree("QRLabel26", 27.25, 7.41, 18, QStringLiteral("Calcul de la clairance de la créatinine")),
-        article(TGenre::Banniere, "QRImage2", 40.22, 4.23, 123.03, 23.55),
+        etiquette(TGenre::Banniere, "QRImage2", 40.22, 4.23, 123.03, 23.55),
 
         legende("QRLabel14", 44.19, QStringLiteral("Nom")),
         entree("QRLabel2", 0, 44.19),
@@ -144,7 +145,7 @@ std::vector<TArticle> articles()
         legende("QRLabel37", 75.94, QStringLiteral("Couleur de la peau")),
         entree("QRLabel41", 5, 75.94),
 
-        article(TGenre::Graphique, "QRChart1", 35.72, 81.23, 131.50, 99.75),
+        etiquette(TGenre::Graphique, "QRChart1", 35.72, 81.23, 131.50, 99.75),
 
         legende("QRLabel38", 181.77, QStringLiteral("Poids corporel")),
         mesure("QRLabel42", 6, 181.77),
@@ -182,21 +183,21 @@ bool chevauchent(double debutA, double finA, double debutB, double finB)
 QRectF placeLibre(const TQRBand &bande, const TQRItem &valeur, bool versLaGauche)
 {
     constexpr double jeu = 1e-6;
-    QRectF place = valeur.boite();
+    QRectF place = valeur.box();
     const std::vector<const TQRItem *> autres = bande.items();
     if (versLaGauche) {
         double gauche = 0;
         for (const TQRItem *autre : autres) {
-            const QRectF b = autre->boite();
+            const QRectF b = autre->box();
             if (autre != &valeur && b.right() <= place.left() + jeu &&
                 chevauchent(b.top(), b.bottom(), place.top(), place.bottom()))
                 gauche = qMax(gauche, b.right());
         }
         place.setLeft(gauche);
     }
-    double bas = bande.taille().height();
+    double bas = bande.size().height();
     for (const TQRItem *autre : autres) {
-        const QRectF b = autre->boite();
+        const QRectF b = autre->box();
         if (autre != &valeur && b.top() >= place.bottom() - jeu &&
             chevauchent(b.left(), b.right(), place.left(), place.right()))
             bas = qMin(bas, b.top());
@@ -214,19 +215,19 @@ TQuickReportImage::TQuickReportImage(TBoites &boites, QObject *parent)
     ReportTitle = QStringLiteral(" Aperçu avant impression");
     Page = TQRPage{};
 
-    DetailBand1 = creerDetail(QStringLiteral("DetailBand1"), QSizeF(189.97, 286.28));
-    for (const TArticle &a : articles()) {
+    DetailBand1 = createDetail(QStringLiteral("DetailBand1"), QSizeF(189.97, 286.28));
+    for (const TEtiquette &a : etiquettes()) {
         const QString nom = QString::fromLatin1(a.nom);
         const QRectF boite(a.gauche, a.haut, a.largeur, a.hauteur);
         switch (a.genre) {
         case TGenre::Barre: {
-            TQRLabel *barre = DetailBand1->ajouter<TQRLabel>(nom, boite, Polices::arialPoints(a.points));
+            TQRLabel *barre = DetailBand1->add<TQRLabel>(nom, boite, Polices::arialPoints(a.points));
             barre->setColor(a.couleur);
             break;
         }
         case TGenre::Texte: {
-            TQRLabel *label = DetailBand1->ajouter<TQRLabel>(nom, boite, Polices::arialPoints(a.points, a.gras),
-                                                             a.alignement, a.texte);
+            TQRLabel *label =
+                DetailBand1->add<TQRLabel>(nom, boite, Polices::arialPoints(a.points, a.gras), a.alignement, a.texte);
             if (a.valeur == TValeur::Entree)
                 m_entrees.at(a.rang) = label;
             if (a.valeur == TValeur::Resultat)
@@ -238,7 +239,7 @@ TQuickReportImage::TQuickReportImage(TBoites &boites, QObject *parent)
             break;
         }
         case TGenre::Banniere:
-            QRImage2 = DetailBand1->ajouter<TQRImage>(nom, boite, [](QPainter &p, const QRectF &cible) {
+            QRImage2 = DetailBand1->add<TQRImage>(nom, boite, [](QPainter &p, const QRectF &cible) {
                 // The banner goes on paper as its rendering at two pixels per
                 // design pixel (192 dpi, the picture being 465 × 89 at 96 dpi):
                 // as sharp as the page needs, and a fifth of the cost of its
@@ -250,14 +251,14 @@ TQuickReportImage::TQuickReportImage(TBoites &boites, QObject *parent)
             });
             break;
         case TGenre::Graphique:
-            QRChart1 = DetailBand1->ajouter<TQRChart>(nom, boite, QStringLiteral("QRDBChart1"));
+            QRChart1 = DetailBand1->add<TQRChart>(nom, boite, QStringLiteral("QRDBChart1"));
             break;
         }
     }
     // A typed text too wide for its box is set smaller, then wrapped into the
     // blank space below it: nothing of it is lost, nothing drawn over another
     // item.
-    for (const TArticle &a : articles()) {
+    for (const TEtiquette &a : etiquettes()) {
         if (a.valeur != TValeur::Aucune) {
             TQRLabel *label = a.valeur == TValeur::Entree ? m_entrees.at(a.rang) : m_resultats.at(a.rang);
             label->setPlace(placeLibre(*DetailBand1, *label, a.debordAGauche));
@@ -279,7 +280,7 @@ void TQuickReportImage::QuickRepNeedData(TQuickRep *Sender, bool &MoreData)
     // The screen chart gets its own colours back even if the copy fails.
     const auto remettre = qScopeGuard([Chart1] {
         Chart1->setPanelColor(panneauEcran);
-        Chart1->setBottomAxisLabelColor(etiquettesEcran);
+        Chart1->setBottomAxisLabelColor(categoriesEcran);
     });
     Chart1->setPanelColor(Qt::white);
     Chart1->setBottomAxisLabelColor(Qt::black);

@@ -23,11 +23,11 @@ public:
     TQRBand &operator=(const TQRBand &) = delete;
 
     const QString &Name() const { return m_nom; }
-    const QSizeF &taille() const { return m_taille; }
+    const QSizeF &size() const { return m_taille; }
     const QColor &color() const { return m_couleur; }
 
     template<typename Item, typename... Arguments>
-    Item *ajouter(Arguments &&...arguments)
+    Item *add(Arguments &&...arguments)
     {
         auto item = std::make_unique<Item>(std::forward<Arguments>(arguments)...);
         Item *resultat = item.get();

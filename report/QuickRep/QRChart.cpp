@@ -16,7 +16,7 @@ TQRChart::~TQRChart() = default;
 void TQRChart::Print(TQRContexte &contexte) const
 {
     QPainter &p = contexte.painter;
-    const QRectF boite = contexte.versPixels(this->boite());
+    const QRectF boite = contexte.versPixels(this->box());
     p.save();
     p.setClipRect(boite, Qt::IntersectClip);
     m_chart->paintChart(p, boite);

@@ -3,7 +3,7 @@
 
 #include "QRContexte.h"
 
-TQRImage::TQRImage(const QString &nom, const QRectF &boiteMm, TDessin picture)
+TQRImage::TQRImage(const QString &nom, const QRectF &boiteMm, TPicture picture)
     : TQRItem(nom, boiteMm)
     , m_picture(std::move(picture))
 {}
@@ -13,7 +13,7 @@ void TQRImage::Print(TQRContexte &contexte) const
     if (!m_picture)
         return;
     QPainter &p = contexte.painter;
-    const QRectF boite = contexte.versPixels(this->boite());
+    const QRectF boite = contexte.versPixels(this->box());
     p.save();
     p.setClipRect(boite, Qt::IntersectClip);
     m_picture(p, boite);

@@ -11,15 +11,15 @@ class QPainter;
 class TQRImage : public TQRItem
 {
 public:
-    using TDessin = std::function<void(QPainter &, const QRectF &cible)>;
+    using TPicture = std::function<void(QPainter &, const QRectF &cible)>;
 
-    TQRImage(const QString &nom, const QRectF &boiteMm, TDessin picture = {});
+    TQRImage(const QString &nom, const QRectF &boiteMm, TPicture picture = {});
 
-    void setPicture(TDessin picture) { m_picture = std::move(picture); }
+    void setPicture(TPicture picture) { m_picture = std::move(picture); }
     bool hasPicture() const { return static_cast<bool>(m_picture); }
 
     void Print(TQRContexte &contexte) const override;
 
 private:
-    TDessin m_picture;
+    TPicture m_picture;
 };

@@ -18,8 +18,8 @@ public:
     TQRItem &operator=(const TQRItem &) = delete;
 
     const QString &Name() const { return m_nom; }
-    const QRectF &boite() const { return m_boite; }
-    void setBoite(const QRectF &boiteMm) { m_boite = boiteMm; }
+    const QRectF &box() const { return m_boite; }
+    void setBox(const QRectF &boiteMm) { m_boite = boiteMm; }
 
     virtual void Print(TQRContexte &contexte) const = 0;
 

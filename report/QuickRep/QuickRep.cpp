@@ -15,6 +15,48 @@
 namespace {
 // The page's resolution in dots per inch, as a high-resolution printer's.
 constexpr int pointsParPouce = 1200;
+
+QString messageAucuneImprimante()
+{
+    return QStringLiteral("Aucune imprimante n'est installée : la fiche n'a pas été imprimée. "
+                          "Ctrl+Maj+S enregistre la fiche en PDF");
+}
+
+QString messageAucuneImprimanteParDefaut()
+{
+    return QStringLiteral("Aucune imprimante par défaut n'est définie : la fiche n'a pas été imprimée. "
+                          "Ctrl+Maj+S enregistre la fiche en PDF");
+}
+
+QString messageServeurInjoignable(const QString &raison)
+{
+    return QStringLiteral("Le serveur d'impression est injoignable (%1) : la fiche n'a pas été imprimée").arg(raison);
+}
+
+QString messageImprimanteSuspendue(const QString &imprimante)
+{
+    return QStringLiteral(
+               "L'imprimante « %1 » est suspendue : la fiche attend dans sa file et sera imprimée à sa reprise")
+        .arg(imprimante);
+}
+
+QString avecRaison(const QString &raison)
+{
+    return raison.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(raison);
+}
+
+// `raison`: the printing system's own words, when it gives any.
+QString messageRefus(const QString &destination, const QString &raison = {})
+{
+    return QStringLiteral("L'impression sur « %1 » a été refusée%2 : la fiche n'a pas été imprimée")
+        .arg(destination, avecRaison(raison));
+}
+
+QString messageEchec(const QString &destination, const QString &raison = {})
+{
+    return QStringLiteral("L'impression sur « %1 » a échoué%2 : la fiche n'a pas été imprimée")
+        .arg(destination, avecRaison(raison));
+}
 } // namespace
 
 TQuickRep::TQuickRep(TBoites &boites, QObject *parent)
@@ -24,53 +66,10 @@ TQuickRep::TQuickRep(TBoites &boites, QObject *parent)
 
 TQuickRep::~TQuickRep() = default;
 
-TQRBand *TQuickRep::creerDetail(const QString &nom, const QSizeF &tailleMm)
+TQRBand *TQuickRep::createDetail(const QString &nom, const QSizeF &tailleMm)
 {
     m_detail = std::make_unique<TQRBand>(nom, tailleMm);
     return m_detail.get();
-}
-
-QString TQuickRep::messageAucuneImprimante()
-{
-    return QStringLiteral("Aucune imprimante n'est installée : la fiche n'a pas été imprimée. "
-                          "Ctrl+Maj+S enregistre la fiche en PDF");
-}
-
-QString TQuickRep::messageAucuneImprimanteParDefaut()
-{
-    return QStringLiteral("Aucune imprimante par défaut n'est définie : la fiche n'a pas été imprimée. "
-                          "Ctrl+Maj+S enregistre la fiche en PDF");
-}
-
-QString TQuickRep::messageServeurInjoignable(const QString &raison)
-{
-    return QStringLiteral("Le serveur d'impression est injoignable (%1) : la fiche n'a pas été imprimée").arg(raison);
-}
-
-QString TQuickRep::messageImprimanteSuspendue(const QString &imprimante)
-{
-    return QStringLiteral(
-               "L'imprimante « %1 » est suspendue : la fiche attend dans sa file et sera imprimée à sa reprise")
-        .arg(imprimante);
-}
-
-namespace {
-QString avecRaison(const QString &raison)
-{
-    return raison.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(raison);
-}
-} // namespace
-
-QString TQuickRep::messageRefus(const QString &destination, const QString &raison)
-{
-    return QStringLiteral("L'impression sur « %1 » a été refusée%2 : la fiche n'a pas été imprimée")
-        .arg(destination, avecRaison(raison));
-}
-
-QString TQuickRep::messageEchec(const QString &destination, const QString &raison)
-{
-    return QStringLiteral("L'impression sur « %1 » a échoué%2 : la fiche n'a pas été imprimée")
-        .arg(destination, avecRaison(raison));
 }
 
 void TQuickRep::Print()
@@ -95,8 +94,8 @@ void TQuickRep::Print()
         return;
     }
     const QString imprimante = cups.nom();
-    const QSizeF papier = QPageSize(Page.papier).size(QPageSize::Millimeter);
-    if (!cups.creerTravail(ReportTitle, papier, Page.copies, Page.rectoVerso)) {
+    const QSizeF papier = QPageSize(Page.paperSize).size(QPageSize::Millimeter);
+    if (!cups.creerTravail(ReportTitle, papier, Page.copies, Page.duplex)) {
         m_boites.erreur(messageRefus(imprimante, cups.raison()));
         return;
     }
@@ -116,7 +115,7 @@ void TQuickRep::Print()
         m_boites.information(messageImprimanteSuspendue(imprimante));
 }
 
-bool TQuickRep::imprimerPdf(const QString &chemin)
+bool TQuickRep::printToPdf(const QString &chemin)
 {
     if (m_enCours)
         return false;
@@ -147,7 +146,7 @@ bool TQuickRep::executer(QIODevice &sortie, const QString &destination)
     // Full-page mode: the painter's origin is the paper's corner, so every
     // position is measured from the paper's edges whatever the printer's
     // unprintable border.
-    QPageLayout miseEnPage(QPageSize(Page.papier), Page.orientation, Page.marges, QPageLayout::Millimeter);
+    QPageLayout miseEnPage(QPageSize(Page.paperSize), Page.orientation, Page.margins, QPageLayout::Millimeter);
     miseEnPage.setMode(QPageLayout::FullPageMode);
     pdf.setPageLayout(miseEnPage);
     pdf.setResolution(pointsParPouce);
@@ -178,7 +177,7 @@ bool TQuickRep::executer(QIODevice &sortie, const QString &destination)
         }
         // The band is taller than the room between the margins; it prints
         // whole all the same, from the top-left margin corner.
-        TQRContexte contexte(painter, pdf.resolution(), QPointF(Page.marges.left(), Page.marges.top()));
+        TQRContexte contexte(painter, pdf.resolution(), QPointF(Page.margins.left(), Page.margins.top()));
         m_detail->Print(contexte);
         ++m_pages;
         QCoreApplication::processEvents();

@@ -24,11 +24,11 @@ class TBoites;
 // The page and the job, as the report's designer set them.
 struct TQRPage
 {
-    QPageSize::PageSizeId papier = QPageSize::A4;
+    QPageSize::PageSizeId paperSize = QPageSize::A4;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    QMarginsF marges{10.0, 10.0, 10.0, 10.0}; // mm: left, top, right, bottom
+    QMarginsF margins{10.0, 10.0, 10.0, 10.0}; // mm: left, top, right, bottom
     int copies = 1;
-    bool rectoVerso = false;
+    bool duplex = false;
 };
 
 class TQuickRep : public QObject
@@ -49,7 +49,7 @@ public:
     std::function<void(TQuickRep *Sender, bool &MoreData)> OnNeedData;
 
     // The detail band, made once by the report's designer.
-    TQRBand *creerDetail(const QString &nom, const QSizeF &tailleMm);
+    TQRBand *createDetail(const QString &nom, const QSizeF &tailleMm);
     TQRBand *detail() const { return m_detail.get(); }
 
     // Prints on the system's default printer. Failures (no printer, no
@@ -61,21 +61,13 @@ public:
 
     // The same run into a PDF file; false (after the error box) when the
     // file could not be written.
-    bool imprimerPdf(const QString &chemin);
+    bool printToPdf(const QString &chemin);
 
     // A run is under way: a request made meanwhile starts nothing.
-    bool enCours() const { return m_enCours; }
+    bool printing() const { return m_enCours; }
 
     // Pages produced by the last run that began.
-    int pagesImprimees() const { return m_pages; }
-
-    static QString messageAucuneImprimante();
-    static QString messageAucuneImprimanteParDefaut();
-    static QString messageServeurInjoignable(const QString &raison);
-    static QString messageImprimanteSuspendue(const QString &imprimante);
-    // `raison`: the printing system's own words, when it gives any.
-    static QString messageRefus(const QString &destination, const QString &raison = {});
-    static QString messageEchec(const QString &destination, const QString &raison = {});
+    int printedPages() const { return m_pages; }
 
 private:
     // The run: the data hook, then the page rendered as PDF into `sortie`

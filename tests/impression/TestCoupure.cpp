@@ -2,8 +2,8 @@
 // How a text box breaks its text into lines and which lines it keeps, with
 // the metrics of the report's own font on a 1200 dpi surface.
 
+#include "CompositionTexte.h"
 #include "Polices.h"
-#include "QRLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ struct TCasCoupure
     QString largeurDe;
     qreal enPlus; // device pixels added to that width
     QStringList lignes;
-    TQRLabel::TMotLarge motLarge = TQRLabel::TMotLarge::Entier;
+    CompositionTexte::TMotLarge motLarge = CompositionTexte::TMotLarge::Entier;
 };
 
 class Coupure : public ::testing::TestWithParam<TCasCoupure>
@@ -48,7 +48,7 @@ TEST_P(Coupure, LignesAttendues)
     const TCasCoupure &c = GetParam();
     const QFontMetricsF m = metriques();
     const qreal largeur = m.horizontalAdvance(c.largeurDe) + c.enPlus;
-    EXPECT_EQ(TQRLabel::couper(c.texte, m, largeur, c.motLarge), c.lignes);
+    EXPECT_EQ(CompositionTexte::couper(c.texte, m, largeur, c.motLarge), c.lignes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,19 +70,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "ROCHEFOUCAULD-LIAN",
                     0,
                     {"ROCHEFOUCAULD-", "LIANCOURT"},
-                    TQRLabel::TMotLarge::Coupe},
+                    CompositionTexte::TMotLarge::Coupe},
         TCasCoupure{"MotLargeSansTraitCoupeEntreDeuxLettres",
                     "AAAAAAAAAA",
                     "AAAAA",
                     1,
                     {"AAAAA", "AAAAA"},
-                    TQRLabel::TMotLarge::Coupe},
+                    CompositionTexte::TMotLarge::Coupe},
         TCasCoupure{"MotQuiTientPasCoupe",
                     "DE LA AAAAAAAA",
                     "AAAAAA",
                     1,
                     {"DE LA", "AAAAAA", "AA"},
-                    TQRLabel::TMotLarge::Coupe}),
+                    CompositionTexte::TMotLarge::Coupe}),
     [](const ::testing::TestParamInfo<TCasCoupure> &info) { return std::string(info.param.nom); });
 
 TEST(LignesQuiTiennent, SeulesLesLignesEntieresDansLaHauteur)
@@ -90,10 +90,10 @@ TEST(LignesQuiTiennent, SeulesLesLignesEntieresDansLaHauteur)
     const QFontMetricsF m = metriques();
     const QString texte = QStringLiteral("MARTIN DE LA FONTAINE");
     const qreal largeur = m.horizontalAdvance(QStringLiteral("MARTIN DE LA")) + 1;
-    EXPECT_EQ(TQRLabel::lignesQuiTiennent(texte, m, largeur, m.height() * 1.9), QStringList{"MARTIN DE LA"});
-    EXPECT_EQ(TQRLabel::lignesQuiTiennent(texte, m, largeur, m.height() * 2.0),
+    EXPECT_EQ(CompositionTexte::lignesQuiTiennent(texte, m, largeur, m.height() * 1.9), QStringList{"MARTIN DE LA"});
+    EXPECT_EQ(CompositionTexte::lignesQuiTiennent(texte, m, largeur, m.height() * 2.0),
               (QStringList{"MARTIN DE LA", "FONTAINE"}));
-    EXPECT_TRUE(TQRLabel::lignesQuiTiennent(texte, m, largeur, m.height() * 0.9).isEmpty());
+    EXPECT_TRUE(CompositionTexte::lignesQuiTiennent(texte, m, largeur, m.height() * 0.9).isEmpty());
 }
 
 } // namespace

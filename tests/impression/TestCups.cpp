@@ -194,7 +194,7 @@ TEST_F(SansImprimante, LaBoiteDErreurLeDitEtRienDAutreNeSePasse)
     EXPECT_EQ(appelsDuCrochet, 0);
     EXPECT_EQ(chart1->panelColor(), QColor(77, 77, 57));
     EXPECT_EQ(rapport->QRLabel2->text(), QStringLiteral("DUPONT"));
-    EXPECT_FALSE(rapport->enCours());
+    EXPECT_FALSE(rapport->printing());
 }
 
 class SansImprimanteParDefaut : public SurServeurCups
@@ -233,7 +233,7 @@ TEST_F(ImprimanteArretee, LaFicheAttendDansSaFileEtLaBoiteDInformationLeDitPuisE
               QStringList{QStringLiteral("L'imprimante « KaldironPDF » est suspendue : la fiche attend dans sa file et "
                                          "sera imprimée à sa reprise")});
     EXPECT_EQ(appelsDuCrochet, 2);
-    EXPECT_FALSE(rapport->enCours());
+    EXPECT_FALSE(rapport->printing());
 
     int travail = 0;
     for (int id : m_file->travauxEnAttente())
@@ -276,7 +276,7 @@ protected:
         EXPECT_GT(message.size(), debut.size() + QStringLiteral(" () : la fiche n'a pas été imprimée").size())
             << "CUPS's reason is missing: " << message.toStdString();
         EXPECT_TRUE(boites.informations.isEmpty());
-        EXPECT_FALSE(rapport->enCours());
+        EXPECT_FALSE(rapport->printing());
         EXPECT_EQ(chart1->panelColor(), QColor(77, 77, 57));
         EXPECT_EQ(chart1->bottomAxisLabelColor(), QColor(Qt::white));
         EXPECT_EQ(rapport->QRLabel2->text(), QStringLiteral("DUPONT"));

@@ -42,7 +42,7 @@ protected:
     {
         const QString chemin = sortie(nom);
         QFile::remove(chemin);
-        EXPECT_TRUE(rapport->imprimerPdf(chemin)) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(rapport->printToPdf(chemin)) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
         return chemin;
     }
 
@@ -59,7 +59,7 @@ TEST_F(Execution, LeCrochetEstAppeleDeuxFoisAutourDUneSeuleBande)
     rapport->OnNeedData = [&](TQuickRep *Sender, bool &MoreData) {
         EXPECT_EQ(Sender, rapport.get());
         appels << MoreData;
-        pagesAvantLAppel << rapport->pagesImprimees();
+        pagesAvantLAppel << rapport->printedPages();
         rapport->QuickRepNeedData(Sender, MoreData);
         panneauxPendantLaCopie << rapport->QRChart1->Chart()->panelColor();
     };
@@ -67,7 +67,7 @@ TEST_F(Execution, LeCrochetEstAppeleDeuxFoisAutourDUneSeuleBande)
     EXPECT_EQ(appels, (QVector<bool>{true, false}));
     // The band is printed between the two calls: after the first, before the second.
     EXPECT_EQ(pagesAvantLAppel, (QVector<int>{0, 1}));
-    EXPECT_EQ(rapport->pagesImprimees(), 1);
+    EXPECT_EQ(rapport->printedPages(), 1);
     EXPECT_EQ(panneauxPendantLaCopie, (QVector<QColor>{Qt::white, Qt::white}));
 }
 
@@ -231,8 +231,8 @@ TEST_F(Execution, UneDemandePendantUnRunNEnLancePasUnAutreEtNeLArretePas)
     // pending events between its steps.
     QTimer::singleShot(0, [&] {
         demandeFaite = true;
-        enCoursPendantLaDemande = rapport->enCours();
-        secondeLancee = rapport->imprimerPdf(autre);
+        enCoursPendantLaDemande = rapport->printing();
+        secondeLancee = rapport->printToPdf(autre);
         rapport->Print();
     });
     const TPdfLu pdf(imprimer(QStringLiteral("execution-premiere-demande.pdf")));
@@ -241,7 +241,7 @@ TEST_F(Execution, UneDemandePendantUnRunNEnLancePasUnAutreEtNeLArretePas)
     EXPECT_FALSE(secondeLancee);
     EXPECT_FALSE(QFile::exists(autre));
     EXPECT_EQ(appelsDuCrochet, 2);
-    EXPECT_FALSE(rapport->enCours());
+    EXPECT_FALSE(rapport->printing());
     EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(pdf.valide()) << pdf.erreur().toStdString();
     EXPECT_EQ(pdf.pages(), 1);
@@ -251,11 +251,11 @@ TEST_F(Execution, UneDemandePendantUnRunNEnLancePasUnAutreEtNeLArretePas)
 TEST_F(Execution, UnFichierImpossibleAEcrireFinitDansLaBoiteDErreur)
 {
     const QString chemin = QStringLiteral("/nonexistent-kaldiron/fiche.pdf");
-    EXPECT_FALSE(rapport->imprimerPdf(chemin));
+    EXPECT_FALSE(rapport->printToPdf(chemin));
     EXPECT_EQ(boites.erreurs, QStringList{QStringLiteral("L'impression sur « /nonexistent-kaldiron/fiche.pdf » a été "
                                                          "refusée : la fiche n'a pas été imprimée")});
     EXPECT_TRUE(boites.erreurs.value(0).endsWith(QStringLiteral("la fiche n'a pas été imprimée")));
-    EXPECT_FALSE(rapport->enCours());
+    EXPECT_FALSE(rapport->printing());
     EXPECT_EQ(chart1->panelColor(), panneauEcran);
     EXPECT_EQ(chart1->bottomAxisLabelColor(), QColor(Qt::white));
     // The report still prints afterwards.

@@ -134,7 +134,7 @@ TEST_F(Fenetre, OuiCopieLesTreizeTextesTelsQuAffichesPuisLanceLImpression)
 
     // The same report on paper: each copied text right-aligned in its box.
     const QString chemin = sortie(QStringLiteral("fenetre-oui.pdf"));
-    ASSERT_TRUE(rapport->imprimerPdf(chemin));
+    ASSERT_TRUE(rapport->printToPdf(chemin));
     const TPdfLu pdf(chemin);
     ASSERT_TRUE(pdf.valide()) << pdf.erreur().toStdString();
     const QStringList textes = textesDesChamps();
@@ -155,7 +155,7 @@ TEST_F(Fenetre, LePatientDuDemarrageSImprimeChaqueTexteSurUneLigneDansSonCorps)
     boites.repondre(true);
     cliquerImprimer();
     const QString chemin = sortie(QStringLiteral("fenetre-demarrage.pdf"));
-    ASSERT_TRUE(rapport->imprimerPdf(chemin));
+    ASSERT_TRUE(rapport->printToPdf(chemin));
     const TPdfLu pdf(chemin);
     ASSERT_TRUE(pdf.valide()) << pdf.erreur().toStdString();
     const QStringList textes = textesDesChamps();
@@ -189,7 +189,7 @@ TEST_F(Fenetre, ApresNouveauLesResultatsSImprimentVidesEtLeGraphiqueACinqBarresN
     boites.erreurs.clear();
     const TPdfLu pdf = [&] {
         const QString chemin = sortie(QStringLiteral("fenetre-nouveau.pdf"));
-        EXPECT_TRUE(rapport->imprimerPdf(chemin));
+        EXPECT_TRUE(rapport->printToPdf(chemin));
         return TPdfLu(chemin);
     }();
     ASSERT_TRUE(pdf.valide()) << pdf.erreur().toStdString();
@@ -222,7 +222,7 @@ TEST_F(Fenetre, ApresUneImpressionLeGraphiqueALEcranGardeSesCouleurs)
     saisir();
     const QString chemin = sortie(QStringLiteral("fenetre-couleurs.pdf"));
     for (int run = 0; run < 2; ++run) {
-        ASSERT_TRUE(rapport->imprimerPdf(chemin));
+        ASSERT_TRUE(rapport->printToPdf(chemin));
         EXPECT_EQ(fenetre->Chart1->panelColor(), panneauEcran);
         EXPECT_EQ(fenetre->Chart1->bottomAxisLabelColor(), QColor(Qt::white));
         EXPECT_EQ(rapport->QRChart1->Chart()->seriesCount(), fenetre->Chart1->seriesCount());
@@ -245,11 +245,11 @@ TEST_F(Fenetre, ImprimerPendantUnRunNeDemandeRienEtNeLArretePas)
     // is queued, so a question would fail the test.
     QTimer::singleShot(0, [&] {
         demandeFaite = true;
-        EXPECT_TRUE(rapport->enCours());
+        EXPECT_TRUE(rapport->printing());
         cliquerImprimer();
     });
     const QString chemin = sortie(QStringLiteral("fenetre-pendant.pdf"));
-    EXPECT_TRUE(rapport->imprimerPdf(chemin));
+    EXPECT_TRUE(rapport->printToPdf(chemin));
     EXPECT_TRUE(demandeFaite);
     EXPECT_TRUE(boites.questions.isEmpty());
     EXPECT_EQ(appelsDuCrochet, 2);

@@ -86,7 +86,7 @@ public:
         rapport->setChartSource(chart1.get());
         remplir(*rapport, valeursEssai);
         chemin = sortie(QStringLiteral("mise-en-page.pdf"));
-        imprime = rapport->imprimerPdf(chemin);
+        imprime = rapport->printToPdf(chemin);
         pdf = std::make_unique<TPdfLu>(chemin);
     }
     static void TearDownTestSuite()
@@ -155,10 +155,10 @@ TEST_P(MiseEnPage, LaBoiteALaPlacePoliceEtAlignementDuDessin)
     const TBoiteTexte &b = GetParam();
     const auto *label = dynamic_cast<const TQRLabel *>(rapport->DetailBand1->item(QString::fromLatin1(b.nom)));
     ASSERT_NE(label, nullptr);
-    EXPECT_NEAR(label->boite().left(), b.gauche, 1e-9);
-    EXPECT_NEAR(label->boite().top(), b.haut, 1e-9);
-    EXPECT_NEAR(label->boite().width(), b.largeur, 1e-9);
-    EXPECT_NEAR(label->boite().height(), b.hauteur, 1e-9);
+    EXPECT_NEAR(label->box().left(), b.gauche, 1e-9);
+    EXPECT_NEAR(label->box().top(), b.haut, 1e-9);
+    EXPECT_NEAR(label->box().width(), b.largeur, 1e-9);
+    EXPECT_NEAR(label->box().height(), b.hauteur, 1e-9);
     EXPECT_EQ(label->font().family(), police(b).family());
     EXPECT_EQ(label->font().pointSizeF(), b.points);
     EXPECT_EQ(label->font().bold(), b.gras);
@@ -177,7 +177,7 @@ TEST_F(MiseEnPage, UneSeulePageA4)
     EXPECT_EQ(pdf->pages(), 1);
     EXPECT_NEAR(pdf->taillePage().width(), 210.0, 0.5);
     EXPECT_NEAR(pdf->taillePage().height(), 297.0, 0.5);
-    EXPECT_EQ(rapport->pagesImprimees(), 1);
+    EXPECT_EQ(rapport->printedPages(), 1);
     // The document's name, its leading blank included.
     EXPECT_EQ(pdf->titre(), QStringLiteral(" Aperçu avant impression"));
 }
@@ -185,11 +185,11 @@ TEST_F(MiseEnPage, UneSeulePageA4)
 TEST_F(MiseEnPage, ReglagesDeLaPageEtDuTravail)
 {
     EXPECT_EQ(rapport->ReportTitle, QStringLiteral(" Aperçu avant impression"));
-    EXPECT_EQ(rapport->Page.papier, QPageSize::A4);
+    EXPECT_EQ(rapport->Page.paperSize, QPageSize::A4);
     EXPECT_EQ(rapport->Page.orientation, QPageLayout::Portrait);
-    EXPECT_EQ(rapport->Page.marges, QMarginsF(10.0, 10.0, 10.0, 10.0));
+    EXPECT_EQ(rapport->Page.margins, QMarginsF(10.0, 10.0, 10.0, 10.0));
     EXPECT_EQ(rapport->Page.copies, 1);
-    EXPECT_FALSE(rapport->Page.rectoVerso);
+    EXPECT_FALSE(rapport->Page.duplex);
     ASSERT_NE(rapport->detail(), nullptr);
     EXPECT_EQ(rapport->detail(), rapport->DetailBand1);
     EXPECT_EQ(rapport->DetailBand1->Name(), QStringLiteral("DetailBand1"));
@@ -333,8 +333,8 @@ TEST_F(DessinDeLaPage, LOrdreDImpressionFaitCouvrirLeTitreParLaBanniereEtLesVale
     const TQRItem *titre = rapport->DetailBand1->item(QStringLiteral("QRLabel26"));
     const TQRItem *banniere = rapport->DetailBand1->item(QStringLiteral("QRImage2"));
     ASSERT_TRUE(titre && banniere);
-    EXPECT_NEAR(banniere->boite().bottom() - titre->boite().top(), 0.53, 0.005);
-    EXPECT_EQ(rapport->DetailBand1->taille(), QSizeF(189.97, 286.28));
+    EXPECT_NEAR(banniere->box().bottom() - titre->box().top(), 0.53, 0.005);
+    EXPECT_EQ(rapport->DetailBand1->size(), QSizeF(189.97, 286.28));
     EXPECT_EQ(rapport->DetailBand1->color(), QColor(Qt::white));
 }
 

@@ -113,7 +113,7 @@ protected:
         remplir(*rapport, textes);
         chemin = sortie(QStringLiteral("textes-longs-%1.pdf").arg(QString::fromLatin1(GetParam().nom)));
         QFile::remove(chemin);
-        ASSERT_TRUE(rapport->imprimerPdf(chemin)) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(rapport->printToPdf(chemin)) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
         pdf = std::make_unique<TPdfLu>(chemin);
         ASSERT_TRUE(pdf->valide()) << pdf->erreur().toStdString();
         ASSERT_EQ(pdf->pages(), 1);

@@ -557,7 +557,7 @@ TEST_F(FenetrePrincipale, ImprimerOuiCopieLesTreizeTextesCommeAffiches)
     for (TQRLabel *resultat :
          {rapport.QRLabel8, rapport.QRLabel10, rapport.QRLabel12, rapport.QRLabel18, rapport.QRLabel6})
         EXPECT_EQ(resultat->text(), QString());
-    EXPECT_FALSE(rapport.enCours());
+    EXPECT_FALSE(rapport.printing());
 }
 
 TEST_F(FenetrePrincipale, ImprimerCopieChaqueResultatDansSonElement)

@@ -196,7 +196,7 @@ bool TDossierPatient::enregistrerPdf(TQuickRep &rapport, const QString &chemin, 
         return false;
     }
     const QString page = rendu.filePath(QStringLiteral("fiche.pdf"));
-    if (!rapport.imprimerPdf(page))
+    if (!rapport.printToPdf(page))
         return false;
     QFile lu(page);
     if (!lu.open(QIODevice::ReadOnly)) {
@@ -272,7 +272,7 @@ void TDossierPatient::enregistrer()
         TQuickReportImage *rapport = m_fenetre.rapport();
         // As for "Imprimer": a request made while a page is being produced
         // starts nothing.
-        if (!rapport || rapport->enCours())
+        if (!rapport || rapport->printing())
             return;
         // The documents folder, or the home folder where there is none: a
         // folder that does not exist would open the dialog, and save, in

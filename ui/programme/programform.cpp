@@ -136,7 +136,7 @@ void Tprogramform::Image11Click()
     m_boites.proteger([this] {
         // A request made while a page is being produced starts nothing and
         // asks nothing: the value items belong to the run under way.
-        if (!m_rapport || m_rapport->enCours())
+        if (!m_rapport || m_rapport->printing())
             return;
         if (!m_boites.confirmer(questionImprimer()))
             return;
