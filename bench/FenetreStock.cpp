@@ -17,7 +17,7 @@
 #include <QWidget>
 
 namespace {
-struct Legende
+struct TEtiquette
 {
     const char *texte; // UTF-8
     int gauche, haut, largeur;
@@ -25,7 +25,7 @@ struct Legende
 };
 
 // The main window's captions, where it shows them.
-const Legende legendes[] = {
+const TEtiquette etiquettes[] = {
     {"Nom", 34, 127, 63, false},
     {"Prénom", 34, 151, 99, false},
     {"Date de naissance", 34, 175, 99, false},
@@ -74,7 +74,7 @@ int main(int argc, char **argv)
     QWidget fenetre(nullptr, Qt::FramelessWindowHint);
     fenetre.setFixedSize(769, 566);
     fenetre.setFont(Polices::msSansSerif(11));
-    for (const Legende &l : legendes) {
+    for (const TEtiquette &l : etiquettes) {
         auto *label = new QLabel(QString::fromUtf8(l.texte), &fenetre);
         label->setGeometry(l.gauche, l.haut, l.largeur, 20);
         label->setFont(Polices::arial(11, l.gras));

@@ -30,7 +30,7 @@ const Qt::Alignment DroiteCentre = Qt::AlignRight | Qt::AlignVCenter;
 
 // One label of the sheet: a plain label (its member, if it has one, in
 // `label`) or a symbol label (`symbole`). Fonts are Arial, by character height in pixels.
-struct TLigneLabel
+struct TEtiquette
 {
     const char *nom;
     QLabel *TFormuleForm::*label;
@@ -54,7 +54,7 @@ const std::pair<const char *, QLabel * TFormuleForm::*> membresTitre[] = {
 
 // The title of the estimator of that row of Presentations, 56 pixels below
 // the one before.
-TLigneLabel titre(int rangee)
+TEtiquette titre(int rangee)
 {
     const TPresentationEstimateur &e = Presentations[rangee];
     QLabel *TFormuleForm::*membre = nullptr;
@@ -68,7 +68,7 @@ TLigneLabel titre(int rangee)
 
 // In stacking order, bottom first: each estimator's title, then its
 // formulas.
-const TLigneLabel lignes[] = {
+const TEtiquette etiquettes[] = {
     {"Label5", &F::Label5, nullptr, 23, 100, 394, 22, 21, false, JaunePale, GaucheHaut, false,
      "Calcul de la clairance de la créatinine"},
     titre(0),
@@ -135,40 +135,40 @@ TFormuleForm::TFormuleForm(QWidget *parent)
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->move(201, 130);
 
-    for (const TLigneLabel &ligne : lignes) {
+    for (const TEtiquette &etiquette : etiquettes) {
         QLabel *label = nullptr;
-        if (ligne.symbole) {
+        if (etiquette.symbole) {
             auto *symbole = new TOHSymbLabel(this);
             symbole->setAutoSize(false);
             symbole->setTransparent(true);
             poserPolicesSymboles(symbole);
-            this->*ligne.symbole = symbole;
+            this->*etiquette.symbole = symbole;
             label = symbole;
         } else {
             label = new QLabel(this);
             label->setTextFormat(Qt::PlainText);
-            if (ligne.label)
-                this->*ligne.label = label;
+            if (etiquette.label)
+                this->*etiquette.label = label;
         }
-        label->setObjectName(QString::fromLatin1(ligne.nom));
-        label->setFont(Polices::arial(ligne.pixels, ligne.gras));
+        label->setObjectName(QString::fromLatin1(etiquette.nom));
+        label->setFont(Polices::arial(etiquette.pixels, etiquette.gras));
         QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, QColor(ligne.couleur));
+        p.setColor(QPalette::WindowText, QColor(etiquette.couleur));
         label->setPalette(p);
-        label->setAlignment(ligne.place);
-        label->setGeometry(ligne.gauche, ligne.haut, ligne.largeur, ligne.hauteur);
-        if (ligne.symbole)
-            static_cast<TOHSymbLabel *>(label)->setText(QString::fromUtf8(ligne.caption));
+        label->setAlignment(etiquette.place);
+        label->setGeometry(etiquette.gauche, etiquette.haut, etiquette.largeur, etiquette.hauteur);
+        if (etiquette.symbole)
+            static_cast<TOHSymbLabel *>(label)->setText(QString::fromUtf8(etiquette.caption));
         else
-            label->setText(QString::fromUtf8(ligne.caption));
+            label->setText(QString::fromUtf8(etiquette.caption));
 
-        if (ligne.tailleDuTexte) {
+        if (etiquette.tailleDuTexte) {
             // As the plain label sizes itself: the text's width and line
             // height, the right edge kept.
             const QFontMetrics m(label->font(), label);
             const QSize taille(m.horizontalAdvance(label->text()), m.height());
-            const int droite = ligne.gauche + ligne.largeur;
-            label->setGeometry(droite - taille.width(), ligne.haut, taille.width(), taille.height());
+            const int droite = etiquette.gauche + etiquette.largeur;
+            label->setGeometry(droite - taille.width(), etiquette.haut, taille.width(), taille.height());
         }
     }
 }

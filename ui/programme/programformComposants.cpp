@@ -47,7 +47,7 @@ const QColor couleurPied(255, 255, 232);
 const QColor couleurSurvolLien(255, 255, 128);
 
 // Every caption of the window: where it stands, what it says, how.
-struct Legende
+struct TEtiquette
 {
     QLabel *Tprogramform::*membre;
     const char *nom;
@@ -64,7 +64,7 @@ constexpr Qt::Alignment aDroite = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment auCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 
 // Above the estimators' rows, then below them.
-const Legende legendesEntrees[] = {
+const TEtiquette etiquettesEntrees[] = {
     {&Tprogramform::Label3, "Label3", "Nom", {34, 127, 63, 20}, 11, false, Qt::white, aGauche},
     {&Tprogramform::Label39, "Label39", "Prénom", {34, 151, 99, 20}, 11, false, Qt::white, aGauche},
     {&Tprogramform::Label40, "Label40", "Date de naissance", {34, 175, 99, 20}, 11, false, Qt::white, aGauche},
@@ -85,7 +85,7 @@ const Legende legendesEntrees[] = {
      aGauche},
 };
 
-const Legende legendesBarreOutils[] = {
+const TEtiquette etiquettesBarreOutils[] = {
     {&Tprogramform::Label30, "Label30", "Nouveau", {401, 168, 57, 18}, 11, false, Qt::white, auCentre},
     {&Tprogramform::Label29, "Label29", "Calculer", {457, 168, 57, 18}, 11, false, Qt::white, auCentre},
     {&Tprogramform::Label12, "Label12", "Imprimer", {513, 168, 55, 18}, 11, false, Qt::white, auCentre},
@@ -191,7 +191,7 @@ Tprogramform::Tprogramform(TBoites &boites, const THorloge &horloge, QWidget *pa
 
 void Tprogramform::creerLegendes()
 {
-    auto creer = [this](const Legende &l) {
+    auto creer = [this](const TEtiquette &l) {
         auto *label = new QLabel(utf8(l.texte), this);
         label->setObjectName(QLatin1String(l.nom));
         label->setGeometry(l.position);
@@ -204,7 +204,7 @@ void Tprogramform::creerLegendes()
             this->*l.membre = label;
         return label;
     };
-    for (const Legende &l : legendesEntrees)
+    for (const TEtiquette &l : etiquettesEntrees)
         creer(l);
     // Each estimator's row: "Formule de", its caption, "ml/min"; all the
     // first ones, then all the captions, then all the units.
@@ -228,7 +228,7 @@ void Tprogramform::creerLegendes()
         const char *nom = Presentations[i].labelUnite;
         creer({membre(membresLegende, nom), nom, "ml/min", {196, ligne(i), 33, 20}, 11, false, Qt::white, aDroite});
     }
-    for (const Legende &l : legendesBarreOutils)
+    for (const TEtiquette &l : etiquettesBarreOutils)
         creer(l);
 }
 
