@@ -23,7 +23,7 @@ TProgramme::TProgramme(QApplication &application)
     , QuickReportImage(m_boites)
 {
     programform.setFenetres(&ProposForm, &QuickReportImage, &FormuleForm);
-    QuickReportImage.setChartSource(programform.Chart1);
+    QuickReportImage.setGraphiqueEcran(programform.Chart1);
     QObject::connect(&programform, &Tprogramform::finDemandee, &application, &QCoreApplication::quit);
 }
 

@@ -84,7 +84,7 @@ int main(int argc, char **argv)
         series->Add(valeurs[i], QString::fromLatin1(libelles[i]), QColor(255, 128, 128));
     chart.addSeries(std::move(series));
     TQuickReportImage rapport(boites);
-    rapport.setChartSource(&chart);
+    rapport.setGraphiqueEcran(&chart);
     rapport.QRLabel2->setText(QStringLiteral("CREATININE"));
     rapport.QRLabel3->setText(QStringLiteral("Camille"));
     rapport.QRLabel8->setText(QStringLiteral("115,8717"));

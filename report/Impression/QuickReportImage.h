@@ -58,7 +58,7 @@ public:
     TQRChart *QRChart1 = nullptr;
 
     // The main window's chart, copied during every run.
-    void setChartSource(TChart *chart1) { m_chart1 = chart1; }
+    void setGraphiqueEcran(TChart *chart1) { m_chart1 = chart1; }
 
     // The data hook of the run; it leaves MoreData as it came.
     void QuickRepNeedData(TQuickRep *Sender, bool &MoreData);

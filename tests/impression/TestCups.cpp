@@ -56,7 +56,7 @@ protected:
         const double valeurs[5] = {54.1666666666667, 48.75, 51.3, 47.0833333333333, 47.4502283105023};
         chart1 = graphiquePrincipal(valeurs);
         rapport = std::make_unique<TQuickReportImage>(boites);
-        rapport->setChartSource(chart1.get());
+        rapport->setGraphiqueEcran(chart1.get());
         remplir(*rapport, {"DUPONT", "Marie", "12/03/1950", "20/12/2026", "Féminin", "Blanche", "65", "12",
                            "54,1666666666667", "48,75", "51,3", "47,0833333333333", "47,4502283105023"});
         rapport->OnNeedData = [this](TQuickRep *Sender, bool &MoreData) {
@@ -141,7 +141,7 @@ TEST_F(FileCups, LeClicSurImprimerDeLaFenetreEnvoieLaFicheSurLaFileParDefaut)
     HorlogeFixe horloge(QDate(2026, 12, 20));
     Tprogramform fenetre(boites, horloge);
     fenetre.setFenetres(nullptr, rapport.get(), nullptr);
-    rapport->setChartSource(fenetre.Chart1);
+    rapport->setGraphiqueEcran(fenetre.Chart1);
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     fenetre.EditNOM->setText(QStringLiteral("LEFEBVRE"));

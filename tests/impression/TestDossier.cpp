@@ -88,7 +88,7 @@ protected:
         rapport = std::make_unique<TQuickReportImage>(boites);
         fenetre->setFenetres(nullptr, rapport.get(), nullptr);
         fenetre->Dossier->setDialogueFichier(&dialogue);
-        rapport->setChartSource(fenetre->Chart1);
+        rapport->setGraphiqueEcran(fenetre->Chart1);
         rapport->OnNeedData = [this](TQuickRep *Sender, bool &MoreData) {
             ++appelsDuCrochet;
             rapport->QuickRepNeedData(Sender, MoreData);

@@ -33,7 +33,7 @@ protected:
         const double valeurs[5] = {54.1666666666667, 48.75, 51.3, 47.0833333333333, 47.4502283105023};
         chart1 = graphiquePrincipal(valeurs);
         rapport = std::make_unique<TQuickReportImage>(boites);
-        rapport->setChartSource(chart1.get());
+        rapport->setGraphiqueEcran(chart1.get());
         remplir(*rapport, {"DUPONT", "Marie", "12/03/1950", "20/12/2026", "Féminin", "Blanche", "65", "12",
                            "54,1666666666667", "48,75", "51,3", "47,0833333333333", "47,4502283105023"});
     }
@@ -121,7 +121,7 @@ TEST_F(Execution, ApresNouveauLesResultatsSontVidesEtLesBarresANul)
 {
     const double zeros[5] = {0, 0, 0, 0, 0};
     chart1 = graphiquePrincipal(zeros);
-    rapport->setChartSource(chart1.get());
+    rapport->setGraphiqueEcran(chart1.get());
     remplir(*rapport, {"", "", "  /  /    ", "20/12/2026", "Masculin", "Blanche", "1", "1", "", "", "", "", ""});
     const TPdfLu pdf(imprimer(QStringLiteral("execution-nouveau.pdf")));
     ASSERT_TRUE(pdf.valide()) << pdf.erreur().toStdString();

@@ -42,7 +42,7 @@ protected:
         fenetre = std::make_unique<Tprogramform>(boites, horloge);
         rapport = std::make_unique<TQuickReportImage>(boites);
         fenetre->setFenetres(nullptr, rapport.get(), nullptr);
-        rapport->setChartSource(fenetre->Chart1);
+        rapport->setGraphiqueEcran(fenetre->Chart1);
         rapport->OnNeedData = [this](TQuickRep *Sender, bool &MoreData) {
             ++appelsDuCrochet;
             rapport->QuickRepNeedData(Sender, MoreData);

@@ -83,7 +83,7 @@ public:
         const double valeurs[5] = {54.1666666666667, 48.75, 51.3, 47.0833333333333, 47.4502283105023};
         chart1 = graphiquePrincipal(valeurs);
         rapport = std::make_unique<TQuickReportImage>(*boites);
-        rapport->setChartSource(chart1.get());
+        rapport->setGraphiqueEcran(chart1.get());
         remplir(*rapport, valeursEssai);
         chemin = sortie(QStringLiteral("mise-en-page.pdf"));
         imprime = rapport->printToPdf(chemin);

@@ -105,7 +105,7 @@ protected:
     {
         chart1 = graphiqueDEssai();
         rapport = std::make_unique<TQuickReportImage>(boites);
-        rapport->setChartSource(chart1.get());
+        rapport->setGraphiqueEcran(chart1.get());
         QVector<QString> textes = valeursOrdinaires;
         const QVector<QString> noms = nomsDesValeurs();
         for (auto it = GetParam().textes.begin(); it != GetParam().textes.end(); ++it)
