@@ -159,7 +159,9 @@ QString TFileCups::attributDuTravail(int travail, const QString &attribut) const
 
 QString TFileCups::pdfDuTravail(int travail, int delaiMs) const
 {
-    const QDir dossier(QString::fromLocal8Bit(qgetenv("KALDIRON_CUPS_PDF")));
+    // The queue's own directory, next to its server's socket: another
+    // server's job of the same id never shows there.
+    const QDir dossier(QFileInfo(m_socket).dir().filePath(QStringLiteral("pdf")));
     const QString motif = QStringLiteral("*-job_%1.pdf").arg(travail);
     QElapsedTimer chrono;
     chrono.start();

@@ -13,16 +13,18 @@
 #   limitee     queue KaldironPDF, the default, on a server that takes no
 #               request above 4 KiB: it breaks a job off at its document
 #   injoignable no server at all: a socket path nothing listens on
-# The tests find them through KALDIRON_CUPS_<NAME> (socket paths) and read
-# the PDF files that cups-pdf writes from KALDIRON_CUPS_PDF.
+# The tests find them through KALDIRON_CUPS_<NAME> (socket paths). Each queue
+# has a cups-pdf instance of its own, writing into the pdf directory next to
+# its server's socket: job ids start at 1 on every server, and the files are
+# named after the job's name and id, so a directory shared by two servers
+# would hold (and overwrite) two servers' "job 1".
 #
 # Starting cupsd and its cups-pdf backend takes root; elsewhere nothing is
 # set up and the printing tests skip (outside CI).
 
 kaldiron_cups_dir=""
 kaldiron_cups_pids=()
-kaldiron_cups_pdf_instance=""
-kaldiron_cups_pdf_conf=""
+kaldiron_cups_pdf_confs=()
 
 stop_test_cups() {
   local pid
@@ -33,8 +35,8 @@ stop_test_cups() {
   kaldiron_cups_pids=()
   [ -n "$kaldiron_cups_dir" ] && rm -rf "$kaldiron_cups_dir"
   kaldiron_cups_dir=""
-  [ -n "$kaldiron_cups_pdf_conf" ] && rm -f "$kaldiron_cups_pdf_conf"
-  kaldiron_cups_pdf_conf=""
+  [ "${#kaldiron_cups_pdf_confs[@]}" -gt 0 ] && rm -f "${kaldiron_cups_pdf_confs[@]}"
+  kaldiron_cups_pdf_confs=()
 }
 
 # start_one_test_cups <name>: starts the server, leaves its socket in
@@ -118,7 +120,19 @@ add_test_queue() {
     echo "no CUPS-PDF driver among the installed printer drivers" >&2
     return 1
   fi
-  CUPS_SERVER="$1" lpadmin -p KaldironPDF -E -v "cups-pdf:/$kaldiron_cups_pdf_instance" -m "$model" 2>/dev/null
+  # cups-pdf reads the configuration named after the device URI's instance:
+  # one per queue of this run, so that neither two servers nor two runs at
+  # once share an output directory.
+  local d pdf instance conf
+  d="$(dirname "$1")"
+  pdf="$d/pdf"
+  instance="kaldiron${kaldiron_cups_dir##*.}$(basename "$d" | tr -cd 'a-z0-9')"
+  conf="/etc/cups/cups-pdf-$instance.conf"
+  mkdir -p "$pdf"
+  chmod 1777 "$pdf"
+  printf 'Out %s\nAnonDirName %s\nLabel 0\n' "$pdf" "$pdf" > "$conf"
+  kaldiron_cups_pdf_confs+=("$conf")
+  CUPS_SERVER="$1" lpadmin -p KaldironPDF -E -v "cups-pdf:/$instance" -m "$model" 2>/dev/null
   # Keep the text as text in the file the queue writes, so that the tests can
   # read it: cairo turns the PDF into PostScript for cups-pdf (Ghostscript
   # and poppler's pdftops draw the glyphs as outlines), and Ghostscript writes
@@ -138,15 +152,6 @@ start_test_cups() {
   kaldiron_cups_dir="$(mktemp -d /tmp/kaldiron-cups.XXXXXX)"
   chmod 755 "$kaldiron_cups_dir"
   trap stop_test_cups EXIT
-  mkdir -p "$kaldiron_cups_dir/pdf"
-  chmod 1777 "$kaldiron_cups_dir/pdf"
-  # cups-pdf reads the configuration named after the device URI's instance:
-  # one of this run's own, so that two runs at once do not share it.
-  kaldiron_cups_pdf_instance="kaldiron${kaldiron_cups_dir##*.}"
-  kaldiron_cups_pdf_conf="/etc/cups/cups-pdf-$kaldiron_cups_pdf_instance.conf"
-  printf 'Out %s\nAnonDirName %s\nLabel 0\n' "$kaldiron_cups_dir/pdf" "$kaldiron_cups_dir/pdf" \
-    > "$kaldiron_cups_pdf_conf"
-
   echo "== private CUPS servers for the printing tests"
   start_one_test_cups principal
   export KALDIRON_CUPS_PRINCIPAL="$kaldiron_cups_socket"
@@ -168,7 +173,6 @@ start_test_cups() {
   limit_test_cups limitee 4k
   mkdir -p "$kaldiron_cups_dir/injoignable"
   export KALDIRON_CUPS_INJOIGNABLE="$kaldiron_cups_dir/injoignable/cups.sock"
-  export KALDIRON_CUPS_PDF="$kaldiron_cups_dir/pdf"
   # A default destination from the environment would hide the servers' own.
   unset PRINTER LPDEST
 }
