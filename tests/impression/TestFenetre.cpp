@@ -121,13 +121,17 @@ TEST_F(Fenetre, OuiCopieLesTreizeTextesTelsQuAffichesPuisLanceLImpression)
     // Without the test command's servers the socket has no server at all,
     // which the box says in CUPS's words.
     ASSERT_EQ(boites.erreurs.size(), 1);
-    if (qEnvironmentVariableIsSet("KALDIRON_CUPS_VIDE"))
+    if (qEnvironmentVariableIsSet("KALDIRON_CUPS_VIDE")) {
         EXPECT_EQ(boites.erreurs.front(),
                   QStringLiteral("Aucune imprimante n'est installée : la fiche n'a pas été imprimée. "
                                  "Ctrl+Maj+S enregistre la fiche en PDF"));
-    else
+    } else {
+        // Under CI the test command always starts its servers.
+        EXPECT_NE(qgetenv("CI"), QByteArrayLiteral("true"))
+            << "KALDIRON_CUPS_VIDE is not set: the test command did not set up its CUPS servers";
         EXPECT_TRUE(boites.erreurs.front().startsWith(QStringLiteral("Le serveur d'impression est injoignable (")))
             << boites.erreurs.front().toStdString();
+    }
     EXPECT_EQ(appelsDuCrochet, 0);
     EXPECT_EQ(fenetre->EditNOM->texte(), QStringLiteral("DUPONT"));
     EXPECT_EQ(fenetre->Chart1->panelColor(), panneauEcran);
