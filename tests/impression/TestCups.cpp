@@ -91,9 +91,9 @@ TEST_F(FileCups, LaFicheArriveDansLaFileSousSonNomEtSortEnUnePageA4)
     const int travail = m_file->attendreNouveauTravailTermine(avant, 60000);
     ASSERT_GT(travail, 0) << "no job completed on the queue; " << m_file->journal().toStdString();
     EXPECT_EQ(m_file->nomDuTravail(travail), titre);
-    // The job's settings: one copy, one-sided, A4.
-    const QString copies = m_file->attributDuTravail(travail, QStringLiteral("copies"));
-    EXPECT_TRUE(copies.isEmpty() || copies == QLatin1String("1")) << copies.toStdString();
+    // The job's settings: one copy, one-sided, A4, whatever the queue's own
+    // defaults (two copies, two-sided, Letter).
+    EXPECT_EQ(m_file->attributDuTravail(travail, QStringLiteral("copies")), QStringLiteral("1"));
     EXPECT_EQ(m_file->attributDuTravail(travail, QStringLiteral("sides")), QStringLiteral("one-sided"));
     // A4 by its standard (PWG) name, the one every CUPS queue knows.
     EXPECT_EQ(m_file->attributDuTravail(travail, QStringLiteral("media")), QStringLiteral("iso_a4_210x297mm"));

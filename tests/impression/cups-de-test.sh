@@ -5,7 +5,8 @@
 # temporary directory (nothing of the system's own CUPS is touched, nothing
 # listens on a network port), and all of them are stopped when the script
 # exits, whether the tests passed or not:
-#   principal   queue KaldironPDF (cups-pdf), the default destination
+#   principal   queue KaldironPDF (cups-pdf), the default destination, whose
+#               own defaults are two copies, two-sided, Letter
 #   sans_defaut queue KaldironPDF, no default destination
 #   vide        no queue at all
 #   arretee     queue KaldironPDF, the default, but stopped
@@ -156,6 +157,10 @@ start_test_cups() {
   start_one_test_cups principal
   export KALDIRON_CUPS_PRINCIPAL="$kaldiron_cups_socket"
   add_test_queue "$KALDIRON_CUPS_PRINCIPAL" yes yes
+  # Queue defaults that are not the sheet's: a job takes them for whatever
+  # it does not say, so the sheet's job must say one copy, one-sided, A4.
+  CUPS_SERVER="$KALDIRON_CUPS_PRINCIPAL" lpadmin -p KaldironPDF -o copies-default=2 \
+    -o sides-default=two-sided-long-edge -o media-default=na_letter_8.5x11in
   start_one_test_cups sans_defaut
   export KALDIRON_CUPS_SANS_DEFAUT="$kaldiron_cups_socket"
   add_test_queue "$KALDIRON_CUPS_SANS_DEFAUT" no yes
