@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's drawing: what the bars, marks and labels look like on screen
-// and on paper, checked on the pixels. The pictures are also written to the
-// build directory to be looked at.
+// and on paper, checked on the pixels. The printed page is written to the
+// build directory; the chart's pictures for a person to look at are the
+// build target `apercus` (tests/apercus).
 
 #include "ChartLayout.h"
 #include "ChartTemoin.h"
@@ -130,38 +131,6 @@ protected:
 
     TChart chart;
 };
-
-TEST_F(ChartDessin, ApercusEcrits)
-{
-    EXPECT_TRUE(chart.grab().save(apercu(QStringLiteral("chart-demarrage.png"))));
-
-    chart.setPanelColor(Qt::white);
-    chart.setBottomAxisLabelColor(Qt::black);
-    EXPECT_TRUE(chart.grab().save(apercu(QStringLiteral("chart-impression.png"))));
-    chart.setPanelColor(temoin::olive);
-    chart.setBottomAxisLabelColor(Qt::white);
-
-    temoin::remplir(temoin::serie(chart), {0, 0, 0, 0, 0});
-    EXPECT_TRUE(chart.grab().save(apercu(QStringLiteral("chart-zero.png"))));
-
-    temoin::remplir(temoin::serie(chart), {61.2, 55.0, 48.7, -7.25, 50.3});
-    EXPECT_TRUE(chart.grab().save(apercu(QStringLiteral("chart-negatif.png"))));
-
-    temoin::remplir(temoin::serie(chart), {1234.5, 110.89, 40.0, -150.25, 99.999});
-    EXPECT_TRUE(chart.grab().save(apercu(QStringLiteral("chart-extremes.png"))));
-
-    temoin::remplir(temoin::serie(chart), temoin::valeursDemarrage);
-    EXPECT_TRUE(dessiner(chart, QSize(409, 313), 2.0).save(apercu(QStringLiteral("chart-demarrage-2x.png"))));
-
-    TChart defaut;
-    defaut.resize(409, 313);
-    auto s = std::make_unique<TBarSeries>();
-    for (double v : {12.0, 30.5, 22.25, 8.0})
-        s->Add(v, QString(), QColor());
-    defaut.addSeries(std::move(s));
-    defaut.setTitleText(QStringLiteral("TChart"));
-    EXPECT_TRUE(defaut.grab().save(apercu(QStringLiteral("chart-defaut.png"))));
-}
 
 TEST_F(ChartDessin, LeWidgetDessineCommePaintChart)
 {

@@ -4,16 +4,16 @@
 
 #include "Images.h"
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QResource>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -333,63 +333,6 @@ TEST(ImagesIcone, EachSizeIsMadeOnceFromTheRenderings)
 
     // A disabled icon looks disabled.
     EXPECT_NE(icone.pixmap(QSize(32, 32), QIcon::Disabled).toImage(), icone.pixmap(QSize(32, 32)).toImage());
-}
-
-// Every picture at 1x and then 2x, each on the colour it is shown on, and the
-// application icon at the sizes desktops use, for a person to look at.
-TEST(PlancheDeContact, IsWritten)
-{
-    struct Place
-    {
-        TImage image;
-        QColor fond;
-    };
-    const QColor bande(176, 88, 95), fenetre(77, 77, 57), feuille(140, 132, 104);
-    const Place places[] = {
-        {TImage::EnteteProgramme, bande}, {TImage::BanniereRapport, Qt::white},      {TImage::EnteteFormules, bande},
-        {TImage::EntetePropos, bande},    {TImage::IconeNouveau, fenetre},           {TImage::IconeCalculer, fenetre},
-        {TImage::IconeImprimer, fenetre}, {TImage::IconeFormules, fenetre},          {TImage::IconeAPropos, fenetre},
-        {TImage::IconeQuitter, fenetre},  {TImage::EmblemePropos, feuille},          {TImage::DisqueFond, fenetre},
-        {TImage::FondFormules, feuille},  {TImage::IconeApplication, Qt::lightGray},
-    };
-    const int largeur = 1800, marge = 12;
-    QImage planche(largeur, 2600, QImage::Format_ARGB32);
-    planche.fill(QColor(60, 60, 60));
-    QPainter painter(&planche);
-    int x = marge, y = marge, hauteurLigne = 0;
-    const auto placer = [&](const QSize &t) {
-        if (x + t.width() > largeur - marge) {
-            x = marge;
-            y += hauteurLigne + marge;
-            hauteurLigne = 0;
-        }
-        const QPoint coin(x, y);
-        x += t.width() + marge;
-        hauteurLigne = std::max(hauteurLigne, t.height());
-        return coin;
-    };
-    for (const Place &p : places) {
-        for (const qreal dpr : {1.0, 2.0}) {
-            QImage i = TImages::pixmap(p.image, dpr).toImage();
-            i.setDevicePixelRatio(1.0);
-            const QPoint coin = placer(i.size());
-            painter.fillRect(QRect(coin, i.size()), p.fond);
-            painter.drawImage(coin, i);
-        }
-    }
-    for (const int cote : {16, 22, 24, 32, 48, 64, 128}) {
-        QImage icone(cote, cote, QImage::Format_ARGB32_Premultiplied);
-        icone.fill(Qt::transparent);
-        QPainter pi(&icone);
-        TImages::peindre(TImage::IconeApplication, pi, QRectF(0, 0, cote, cote));
-        pi.end();
-        painter.drawImage(placer(icone.size()), icone);
-    }
-    painter.end();
-    planche = planche.copy(0, 0, largeur, y + hauteurLigne + marge);
-    const QString chemin =
-        QDir(QStringLiteral(KALDIRON_DOSSIER_PLANCHE)).filePath(QStringLiteral("planche-images.png"));
-    ASSERT_TRUE(planche.save(chemin)) << chemin.toStdString();
 }
 
 } // namespace
