@@ -74,17 +74,6 @@ QImage planche()
     return planche.copy(0, 0, largeur, y + hauteurLigne + marge);
 }
 
-QImage dessiner(const TChart &chart, const QSize &taille, qreal ratio)
-{
-    QImage image(taille * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::magenta);
-    QPainter p(&image);
-    chart.paintChart(p, QRectF(QPointF(0, 0), QSizeF(taille)));
-    p.end();
-    return image;
-}
-
 class Ecriture
 {
 public:
@@ -133,7 +122,7 @@ void graphiques(Ecriture &ecrire)
     temoin::remplir(temoin::serie(chart), {1234.5, 110.89, 40.0, -150.25, 99.999});
     ecrire(chart.grab().toImage(), "chart-extremes.png");
     temoin::remplir(temoin::serie(chart), temoin::valeursDemarrage);
-    ecrire(dessiner(chart, QSize(409, 313), 2.0), "chart-demarrage-2x.png");
+    ecrire(temoin::dessiner(chart, QSize(409, 313), 2.0), "chart-demarrage-2x.png");
 
     TChart defaut;
     defaut.resize(409, 313);

@@ -3,6 +3,8 @@
 
 #include "Polices.h"
 
+#include <QPainter>
+
 #include <memory>
 
 namespace temoin {
@@ -64,6 +66,17 @@ void remplir(TBarSeries &series, const std::vector<double> &valeurs)
 TBarSeries &serie(TChart &chart)
 {
     return *chart.series(0);
+}
+
+QImage dessiner(const TChart &chart, const QSize &taille, qreal ratio)
+{
+    QImage image(taille * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    QPainter p(&image);
+    chart.paintChart(p, QRectF(QPointF(0, 0), QSizeF(taille)));
+    p.end();
+    return image;
 }
 
 } // namespace temoin

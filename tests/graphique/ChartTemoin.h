@@ -9,6 +9,8 @@
 #include "Chart.h"
 
 #include <QColor>
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -31,5 +33,8 @@ void configurer(TChart &chart);
 void remplir(TBarSeries &series, const std::vector<double> &valeurs);
 // The first series of the chart.
 TBarSeries &serie(TChart &chart);
+// The chart painted by paintChart into a picture of that logical size and
+// pixel ratio, over magenta.
+QImage dessiner(const TChart &chart, const QSize &taille, qreal ratio = 1.0);
 
 } // namespace temoin

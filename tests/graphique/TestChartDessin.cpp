@@ -35,17 +35,6 @@ QString apercu(const QString &nom)
     return QDir(QStringLiteral(KALDIRON_DOSSIER_APERCUS)).filePath(nom);
 }
 
-QImage dessiner(const TChart &chart, const QSize &taille, qreal ratio = 1.0)
-{
-    QImage image(taille * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::magenta);
-    QPainter p(&image);
-    chart.paintChart(p, QRectF(QPointF(0, 0), QSizeF(taille)));
-    p.end();
-    return image;
-}
-
 int ecart(const QColor &a, const QColor &b)
 {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
@@ -136,7 +125,7 @@ TEST_F(ChartDessin, LeWidgetDessineCommePaintChart)
 {
     const QPixmap capture = chart.grab();
     const QImage ecran = capture.toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage image = dessiner(chart, QSize(409, 313), capture.devicePixelRatio());
+    const QImage image = temoin::dessiner(chart, QSize(409, 313), capture.devicePixelRatio());
     ASSERT_EQ(ecran.size(), image.size());
     EXPECT_EQ(ecran, image);
 }
@@ -435,8 +424,8 @@ TEST_F(ChartDessin, MarquesLaisseesDansLeCadre)
 
 TEST_F(ChartDessin, ADeuxPixelsParPointMemeDessinPlusFin)
 {
-    const QImage simple = dessiner(chart, QSize(409, 313));
-    const QImage double_ = dessiner(chart, QSize(409, 313), 2.0);
+    const QImage simple = temoin::dessiner(chart, QSize(409, 313));
+    const QImage double_ = temoin::dessiner(chart, QSize(409, 313), 2.0);
     ASSERT_EQ(double_.size(), QSize(818, 626));
     for (int i = 0; i < 5; ++i) {
         const int x = colonne(i);
