@@ -364,7 +364,7 @@ TEST_F(Dessin, ActifChaqueRunDansLaCouleurDeSaPolice)
     EXPECT_LE(normale.maxX, finNormale);
     EXPECT_GE(exposant.minX, finNormale);
     EXPECT_LT(exposant.maxY, normale.maxY);
-    image.save(QStringLiteral(KALDIRON_DOSSIER_GRABS "/symblabel_actif.png"));
+    image.save(QStringLiteral(KALDIRON_DOSSIER_CAPTURES "/symblabel_actif.png"));
 }
 
 TEST_F(Dessin, InactifDeuxCopiesEnClairDecaleeEtEnSombre)
@@ -389,7 +389,7 @@ TEST_F(Dessin, InactifDeuxCopiesEnClairDecaleeEtEnSombre)
                 const QColor voisin(image.pixel(x + 1, y + 1));
                 ASSERT_TRUE(voisin == Qt::green || voisin == Qt::red) << x << "," << y;
             }
-    image.save(QStringLiteral(KALDIRON_DOSSIER_GRABS "/symblabel_inactif.png"));
+    image.save(QStringLiteral(KALDIRON_DOSSIER_CAPTURES "/symblabel_inactif.png"));
 }
 
 TEST_F(Dessin, OpaqueRemplitAvecColorTransparentLaisseVoirLeParent)

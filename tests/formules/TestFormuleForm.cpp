@@ -329,7 +329,7 @@ TEST_F(Feuille, ModaleCentreeEtIdentiqueDUneOuvertureALAutre)
     });
     ASSERT_FALSE(premiere.isNull());
     EXPECT_EQ(premiere, seconde);
-    premiere.save(QStringLiteral(KALDIRON_DOSSIER_GRABS "/feuille_formules.png"));
+    premiere.save(QStringLiteral(KALDIRON_DOSSIER_CAPTURES "/feuille_formules.png"));
 }
 
 struct CasClicDroit

@@ -95,7 +95,7 @@ TEST_F(FeuilleDepuisLaFenetre, FormulesOuvreLaFeuilleModaleQuUnClicDroitFerme)
     EXPECT_EQ(premiere, seconde);
     EXPECT_TRUE(boites.questions.isEmpty());
     EXPECT_TRUE(boites.erreurs.isEmpty());
-    premiere.save(QStringLiteral(KALDIRON_DOSSIER_GRABS "/feuille_depuis_fenetre.png"));
+    premiere.save(QStringLiteral(KALDIRON_DOSSIER_CAPTURES "/feuille_depuis_fenetre.png"));
 
     // The sheet closed, the same click on "Quitter" reaches the main window.
     boites.repondre(false);

@@ -32,7 +32,7 @@ namespace {
 
 QString apercu(const QString &nom)
 {
-    return QDir(QStringLiteral(KALDIRON_DOSSIER_APERCUS)).filePath(nom);
+    return QDir(QStringLiteral(KALDIRON_DOSSIER_CAPTURES)).filePath(nom);
 }
 
 int ecart(const QColor &a, const QColor &b)

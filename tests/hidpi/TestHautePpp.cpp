@@ -124,7 +124,7 @@ TEST_P(HautePpp, GrabIsTwiceTheLogicalSizeWithPicturesDrawnAt2x)
     const QPixmap grab = w.grab();
     EXPECT_EQ(grab.size(), GetParam().taille * 2);
     EXPECT_DOUBLE_EQ(grab.devicePixelRatio(), 2.0);
-    const QString chemin = QDir(QStringLiteral(KALDIRON_DOSSIER_GRABS))
+    const QString chemin = QDir(QStringLiteral(KALDIRON_DOSSIER_CAPTURES))
                                .filePath(QStringLiteral("%1-2x.png").arg(QLatin1String(GetParam().nom)));
     ASSERT_TRUE(grab.save(chemin)) << chemin.toStdString();
 

@@ -62,7 +62,7 @@ constexpr Qt::Alignment gauche = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment droite = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
 
-struct Legende
+struct TEtiquette
 {
     const char *nom;
     const char *texte; // UTF-8
@@ -72,7 +72,7 @@ struct Legende
     Qt::Alignment alignement;
 };
 
-const Legende legendes[] = {
+const TEtiquette etiquettes[] = {
     {"Label3", "Nom", {34, 127, 63, 20}, false, blanc, gauche},
     {"Label39", "Prénom", {34, 151, 99, 20}, false, blanc, gauche},
     {"Label40", "Date de naissance", {34, 175, 99, 20}, false, blanc, gauche},
@@ -109,7 +109,7 @@ const Legende legendes[] = {
 
 TEST_F(Disposition, ChaqueLegendeDitSonTexteALaPlaceEtDansLaPoliceDites)
 {
-    for (const Legende &l : legendes) {
+    for (const TEtiquette &l : etiquettes) {
         SCOPED_TRACE(l.nom);
         auto *label = enfant<QLabel>(l.nom);
         ASSERT_NE(label, nullptr);
