@@ -103,7 +103,9 @@ void TQuickRep::Print()
     QByteArray pdf;
     QBuffer tampon(&pdf);
     tampon.open(QIODevice::WriteOnly);
-    if (!executer(tampon, imprimante) || m_pages == 0) {
+    const TArret arret = executer(tampon);
+    if (arret != TArret::Aucun || m_pages == 0) {
+        signalerArret(arret, imprimante);
         cups.annuler();
         return;
     }
@@ -125,8 +127,11 @@ bool TQuickRep::printToPdf(const QString &chemin)
         m_boites.erreur(messageRefus(chemin));
         return false;
     }
-    if (!executer(fichier, chemin))
+    const TArret arret = executer(fichier);
+    if (arret != TArret::Aucun) {
+        signalerArret(arret, chemin);
         return false;
+    }
     if (!fichier.commit()) {
         m_boites.erreur(messageEchec(chemin, fichier.errorString()));
         return false;
@@ -134,10 +139,27 @@ bool TQuickRep::printToPdf(const QString &chemin)
     return true;
 }
 
-bool TQuickRep::executer(QIODevice &sortie, const QString &destination)
+bool TQuickRep::printTo(QIODevice &sortie)
 {
-    if (m_enCours)
-        return false;
+    return !m_enCours && executer(sortie) == TArret::Aucun;
+}
+
+void TQuickRep::signalerArret(TArret arret, const QString &destination)
+{
+    switch (arret) {
+    case TArret::Aucun:
+        return;
+    case TArret::Refus:
+        m_boites.erreur(messageRefus(destination));
+        return;
+    case TArret::Echec:
+        m_boites.erreur(messageEchec(destination));
+        return;
+    }
+}
+
+TQuickRep::TArret TQuickRep::executer(QIODevice &sortie)
+{
     m_enCours = true;
     m_pages = 0;
     const auto finDeRun = qScopeGuard([this] { m_enCours = false; });
@@ -167,13 +189,10 @@ bool TQuickRep::executer(QIODevice &sortie, const QString &destination)
         if (!MoreData || !m_detail)
             break;
         if (!painter.isActive()) {
-            if (!painter.begin(&pdf)) {
-                m_boites.erreur(messageRefus(destination));
-                return false;
-            }
+            if (!painter.begin(&pdf))
+                return TArret::Refus;
         } else if (!pdf.newPage()) {
-            m_boites.erreur(messageEchec(destination));
-            return false;
+            return TArret::Echec;
         }
         // The band is taller than the room between the margins; it prints
         // whole all the same, from the top-left margin corner.
@@ -184,9 +203,7 @@ bool TQuickRep::executer(QIODevice &sortie, const QString &destination)
         MoreData = false;
     }
 
-    if (painter.isActive() && !painter.end()) {
-        m_boites.erreur(messageEchec(destination));
-        return false;
-    }
-    return true;
+    if (painter.isActive() && !painter.end())
+        return TArret::Echec;
+    return TArret::Aucun;
 }

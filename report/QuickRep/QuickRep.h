@@ -63,6 +63,12 @@ public:
     // file could not be written.
     bool printToPdf(const QString &chemin);
 
+    // The same run into any device open for writing (a file being saved
+    // elsewhere, say). False, with no box, when a run is under way or the
+    // page could not be rendered into it: the caller tells the user in its
+    // own words.
+    bool printTo(QIODevice &sortie);
+
     // A run is under way: a request made meanwhile starts nothing.
     bool printing() const { return m_enCours; }
 
@@ -70,10 +76,14 @@ public:
     int printedPages() const { return m_pages; }
 
 private:
+    // Where a run stopped short: the device took no page, or broke off.
+    enum class TArret { Aucun, Refus, Echec };
+
     // The run: the data hook, then the page rendered as PDF into `sortie`
-    // (open for writing). False, after the error box naming `destination`,
-    // when the page could not be rendered.
-    bool executer(QIODevice &sortie, const QString &destination);
+    // (open for writing). Shows no box.
+    TArret executer(QIODevice &sortie);
+    // The error box for a run that stopped short on `destination`.
+    void signalerArret(TArret arret, const QString &destination);
 
     TBoites &m_boites;
     std::unique_ptr<TQRBand> m_detail;

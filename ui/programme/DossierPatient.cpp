@@ -26,7 +26,6 @@
 #include <QSaveFile>
 #include <QShortcut>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <utility>
 
@@ -189,22 +188,14 @@ bool TDossierPatient::enregistrerPdf(TQuickRep &rapport, const QString &chemin, 
         return false;
     }
     // The page comes from the report's own PDF run, the one its printing
-    // shares; a failure there has shown its own box.
-    QTemporaryDir rendu;
-    if (!rendu.isValid()) {
-        boites.erreur(messageNonEnregistree(chemin, rendu.errorString()));
+    // shares, straight into the file.
+    if (rapport.printing())
+        return false;
+    if (!rapport.printTo(fichier)) {
+        boites.erreur(messageNonEnregistree(chemin, QStringLiteral("la page n'a pas pu être produite")));
         return false;
     }
-    const QString page = rendu.filePath(QStringLiteral("fiche.pdf"));
-    if (!rapport.printToPdf(page))
-        return false;
-    QFile lu(page);
-    if (!lu.open(QIODevice::ReadOnly)) {
-        boites.erreur(messageNonEnregistree(chemin, lu.errorString()));
-        return false;
-    }
-    const QByteArray contenu = lu.readAll();
-    if (fichier.write(contenu) != contenu.size() || !fichier.commit()) {
+    if (!fichier.commit()) {
         boites.erreur(messageNonEnregistree(chemin, fichier.errorString()));
         return false;
     }
