@@ -8,59 +8,23 @@
 //   bench_rapport [pairs]
 
 #include "BarSeries.h"
-#include "Boites.h"
+#include "BoitesMuettes.h"
 #include "Chart.h"
+#include "PageStock.h"
 #include "Polices.h"
-#include "QRBand.h"
-#include "QRLabel.h"
 #include "QuickReportImage.h"
 #include "Statistiques.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
-
-namespace {
-
-class BoitesMuettes : public TBoites
-{
-public:
-    bool confirmer(const QString &) override { return true; }
-    void erreur(const QString &message) override { qFatal("%s", qPrintable(message)); }
-    void information(const QString &message) override { qFatal("%s", qPrintable(message)); }
-};
-
-// The stock page: every text item of the report drawn with QPainter::drawText.
-void pageStock(const TQuickReportImage &rapport, const QString &chemin)
-{
-    QPdfWriter pdf(chemin);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setResolution(1200);
-    QPainter painter(&pdf);
-    const double pointsParMm = pdf.resolution() / 25.4;
-    for (const TQRItem *item : rapport.DetailBand1->items()) {
-        const auto *label = dynamic_cast<const TQRLabel *>(item);
-        if (!label || label->text().isEmpty())
-            continue;
-        const QRectF &b = label->box();
-        painter.setFont(label->font());
-        painter.drawText(
-            QRectF(b.x() * pointsParMm, b.y() * pointsParMm, b.width() * pointsParMm, b.height() * pointsParMm),
-            Qt::AlignLeft | Qt::AlignVCenter, label->text());
-    }
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -97,8 +61,14 @@ int main(int argc, char **argv)
             std::exit(1);
         }
     };
+    const auto unePageStock = [&] {
+        QFile fichier(cheminStock);
+        if (!fichier.open(QIODevice::WriteOnly))
+            std::exit(1);
+        PageStock::dessiner(rapport, fichier);
+    };
     unRapport();
-    pageStock(rapport, cheminStock);
+    unePageStock();
     std::vector<double> a, b;
     QElapsedTimer chrono;
     for (int i = 0; i < paires; ++i) {
@@ -106,7 +76,7 @@ int main(int argc, char **argv)
         unRapport();
         a.push_back(double(chrono.nsecsElapsed()) / 1e3);
         chrono.start();
-        pageStock(rapport, cheminStock);
+        unePageStock();
         b.push_back(double(chrono.nsecsElapsed()) / 1e3);
     }
     Statistiques::imprimerPaires("rapport", a, b);

@@ -24,8 +24,6 @@ TQRCups::TQRCups() = default;
 
 TQRCups::~TQRCups()
 {
-    if (m_info)
-        cupsFreeDestInfo(m_info);
     if (m_destination)
         cupsFreeDests(1, m_destination);
     if (m_http)
@@ -83,13 +81,29 @@ bool TQRCups::suspendue() const
     return etat && std::atoi(etat) == IPP_PSTATE_STOPPED;
 }
 
+ipp_t *TQRCups::requete(int operation) const
+{
+    ipp_t *r = ippNewRequest(static_cast<ipp_op_t>(operation));
+    ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, m_adresse.constData());
+    ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return r;
+}
+
 bool TQRCups::creerTravail(const QString &titre, const QSizeF &papierMm, int copies, bool rectoVerso)
 {
-    m_info = cupsCopyDestInfo(m_http, m_destination);
-    if (!m_info) {
-        noterRaison();
+    // The job goes to the address the look-up gave: nothing more is asked
+    // about the destination before it is created.
+    const char *adresse = cupsGetOption("printer-uri-supported", m_destination->num_options, m_destination->options);
+    char schema[32], utilisateur[256], hote[256], ressource[1024];
+    int port = 0;
+    if (!adresse ||
+        httpSeparateURI(HTTP_URI_CODING_ALL, adresse, schema, sizeof(schema), utilisateur, sizeof(utilisateur), hote,
+                        sizeof(hote), &port, ressource, sizeof(ressource)) < HTTP_URI_STATUS_OK) {
+        m_raison = QStringLiteral("adresse de l'imprimante inconnue");
         return false;
     }
+    m_adresse = adresse;
+    m_ressource = ressource;
     // The paper by its standard (PWG) name, which every CUPS queue knows.
     const pwg_media_t *papier = pwgMediaForSize(static_cast<int>(std::lround(papierMm.width() * 100)),
                                                 static_cast<int>(std::lround(papierMm.height() * 100)));
@@ -100,10 +114,15 @@ bool TQRCups::creerTravail(const QString &titre, const QSizeF &papierMm, int cop
     nombre = cupsAddOption(CUPS_COPIES, QByteArray::number(copies).constData(), nombre, &options);
     nombre =
         cupsAddOption(CUPS_SIDES, rectoVerso ? CUPS_SIDES_TWO_SIDED_PORTRAIT : CUPS_SIDES_ONE_SIDED, nombre, &options);
-    const ipp_status_t statut =
-        cupsCreateDestJob(m_http, m_destination, m_info, &m_travail, titre.toUtf8().constData(), nombre, options);
+    ipp_t *creation = requete(IPP_OP_CREATE_JOB);
+    ippAddString(creation, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, titre.toUtf8().constData());
+    cupsEncodeOptions2(creation, nombre, options, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(creation, nombre, options, IPP_TAG_JOB);
     cupsFreeOptions(nombre, options);
-    if (!reussi(statut) || m_travail <= 0) {
+    ipp_t *reponse = cupsDoRequest(m_http, creation, m_ressource.constData());
+    m_travail = ippGetInteger(ippFindAttribute(reponse, "job-id", IPP_TAG_INTEGER), 0);
+    ippDelete(reponse);
+    if (!reussi(cupsLastError()) || m_travail <= 0) {
         noterRaison();
         m_travail = 0;
         return false;
@@ -113,8 +132,13 @@ bool TQRCups::creerTravail(const QString &titre, const QSizeF &papierMm, int cop
 
 bool TQRCups::envoyer(const QByteArray &pdf)
 {
-    bool ecrit = cupsStartDestDocument(m_http, m_destination, m_info, m_travail, nullptr, CUPS_FORMAT_PDF, 0, nullptr,
-                                       1) == HTTP_STATUS_CONTINUE;
+    ipp_t *document = requete(IPP_OP_SEND_DOCUMENT);
+    ippAddInteger(document, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", m_travail);
+    ippAddString(document, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    ippAddBoolean(document, IPP_TAG_OPERATION, "last-document", 1);
+    bool ecrit =
+        cupsSendRequest(m_http, document, m_ressource.constData(), CUPS_LENGTH_VARIABLE) == HTTP_STATUS_CONTINUE;
+    ippDelete(document);
     for (qsizetype debut = 0; ecrit && debut < pdf.size(); debut += morceau) {
         const qsizetype taille = std::min(morceau, pdf.size() - debut);
         ecrit =
@@ -123,8 +147,8 @@ bool TQRCups::envoyer(const QByteArray &pdf)
     if (!ecrit)
         noterRaison();
     // Closes the document in every case: it reads the server's answer.
-    const ipp_status_t statut = cupsFinishDestDocument(m_http, m_destination, m_info);
-    if (ecrit && !reussi(statut)) {
+    ippDelete(cupsGetResponse(m_http, m_ressource.constData()));
+    if (ecrit && !reussi(cupsLastError())) {
         noterRaison();
         ecrit = false;
     }

@@ -2,8 +2,9 @@
 #pragma once
 
 // The report's way to the printer: one job on the system's default CUPS
-// destination, through libcups' destination API, on one connection to the
-// server. Every step says whether CUPS took it; when it did not, raison()
+// destination, on one connection to the server, with one request for the
+// destination (the default, with its address and state) and then only the
+// job's own (create, send the document). Every step says whether CUPS took it; when it did not, raison()
 // holds CUPS's own words.
 
 #include <QByteArray>
@@ -11,8 +12,8 @@
 #include <QString>
 
 struct _http_s;
+struct _ipp_s;
 struct cups_dest_s;
-struct _cups_dinfo_s;
 
 class TQRCups
 {
@@ -50,10 +51,13 @@ public:
 
 private:
     void noterRaison();
+    // A request about the destination, from this user.
+    _ipp_s *requete(int operation) const;
 
     _http_s *m_http = nullptr;
     cups_dest_s *m_destination = nullptr;
-    _cups_dinfo_s *m_info = nullptr;
+    QByteArray m_adresse;   // the destination's printer-uri
+    QByteArray m_ressource; // the path on the server the job's requests go to
     int m_travail = 0;
     QString m_raison;
 };

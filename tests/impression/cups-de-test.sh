@@ -40,8 +40,8 @@ stop_test_cups() {
   kaldiron_cups_pdf_confs=()
 }
 
-# start_one_test_cups <name>: starts the server, leaves its socket in
-# kaldiron_cups_socket.
+# start_one_test_cups <name> [<cups-files.conf lines> [<cupsd.conf lines>]]:
+# starts the server, leaves its socket in kaldiron_cups_socket.
 start_one_test_cups() {
   local d="$kaldiron_cups_dir/$1"
   mkdir -p "$d"/conf/ppd "$d"/spool "$d"/cache "$d"/state "$d"/log "$d"/tmp
@@ -58,6 +58,7 @@ AccessLog $d/log/access_log
 ErrorLog $d/log/error_log
 PageLog $d/log/page_log
 SystemGroup root
+${2:-}
 EOC
   cat > "$d/conf/cupsd.conf" <<EOC
 LogLevel info
@@ -68,6 +69,7 @@ WebInterface No
   Order allow,deny
   Allow localhost
 </Location>
+${3:-}
 <Policy default>
   JobPrivateAccess all
   JobPrivateValues none
