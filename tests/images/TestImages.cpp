@@ -335,4 +335,23 @@ TEST(ImagesIcone, EachSizeIsMadeOnceFromTheRenderings)
     EXPECT_NE(icone.pixmap(QSize(32, 32), QIcon::Disabled).toImage(), icone.pixmap(QSize(32, 32)).toImage());
 }
 
+// The sizes a window icon is asked for are rendered at build time, each the
+// 1x rendering scaled down as the icon would scale it, so that start-up
+// copies them and they look as they did when they were scaled then.
+TEST(ImagesIcone, DesktopSizesComeFromTheirOwnRenderings)
+{
+    const QIcon icone = TImages::icone(TImage::IconeApplication);
+    const QImage source = TImages::pixmap(TImage::IconeApplication, 1.0).toImage();
+    for (const int cote : TImages::taillesIcone()) {
+        const QImage attendue = cote == source.width()
+                                    ? source
+                                    : source.scaled(cote, cote, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (cote != source.width()) {
+            EXPECT_FALSE(TImages::pixmapIcone(TImage::IconeApplication, cote).isNull()) << cote;
+        }
+        EXPECT_EQ(icone.pixmap(QSize(cote, cote)).toImage(), attendue) << cote;
+    }
+    EXPECT_TRUE(TImages::pixmapIcone(TImage::IconeQuitter, 16).isNull());
+}
+
 } // namespace

@@ -5,7 +5,9 @@
 // that showing a picture costs a copy instead of drawing its raised letters.
 // Each file holds the pixels as QImage::Format_ARGB32_Premultiplied keeps them
 // in memory, row after row with no padding, in the byte order of the machine
-// that builds (the one the program runs on); rcc compresses them.
+// that builds (the one the program runs on); rcc compresses them. The
+// program's icon is also written at every size desktops ask a window icon
+// for, its 1x rendering scaled down smoothly, into <name>-<side>.argb32.
 //
 //   kaldiron_generer_images <output folder>
 
@@ -19,6 +21,23 @@
 #include <QPixmap>
 
 #include <cstdio>
+
+namespace {
+bool ecrire(const QImage &pixels, const QString &chemin)
+{
+    QFile fichier(chemin);
+    bool ecrit = fichier.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    for (int y = 0; ecrit && y < pixels.height(); ++y) {
+        const qint64 ligne = qint64(pixels.width()) * 4;
+        ecrit = fichier.write(reinterpret_cast<const char *>(pixels.constScanLine(y)), ligne) == ligne;
+    }
+    if (!ecrit || !fichier.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
+        return false;
+    }
+    return true;
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -34,18 +53,20 @@ int main(int argc, char **argv)
     }
     for (const TImage image : TImages::toutes()) {
         for (const qreal densite : {1.0, 2.0}) {
-            const QString chemin = sortie.filePath(QFileInfo(TImages::rendu(image, densite)).fileName());
             const QImage pixels =
                 TImages::dessiner(image, densite).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QFile fichier(chemin);
-            bool ecrit = fichier.open(QIODevice::WriteOnly | QIODevice::Truncate);
-            for (int y = 0; ecrit && y < pixels.height(); ++y) {
-                const qint64 ligne = qint64(pixels.width()) * 4;
-                ecrit = fichier.write(reinterpret_cast<const char *>(pixels.constScanLine(y)), ligne) == ligne;
-            }
-            if (!ecrit || !fichier.flush()) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
+            if (!ecrire(pixels, sortie.filePath(QFileInfo(TImages::rendu(image, densite)).fileName())))
                 return 1;
+            if (densite != 1.0)
+                continue;
+            for (const int cote : TImages::taillesIcone()) {
+                const QString rendu = TImages::renduIcone(image, cote);
+                if (rendu.isEmpty() || QSize(cote, cote) == pixels.size())
+                    continue;
+                const QImage petite = pixels.scaled(cote, cote, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                if (!ecrire(petite.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                            sortie.filePath(QFileInfo(rendu).fileName())))
+                    return 1;
             }
         }
     }

@@ -167,26 +167,53 @@ QString TImages::rendu(TImage image, qreal devicePixelRatio)
     return {};
 }
 
+namespace {
+// A build-time rendering: its pixels, row after row, as QImage keeps them in
+// memory, made into a pixmap without decoding or conversion; null when the
+// resource is missing or not of that size.
+QPixmap lireRendu(const QString &chemin, const QSize &pixels, qreal devicePixelRatio)
+{
+    const QResource ressource(chemin);
+    auto *octets = new QByteArray(ressource.isValid() ? ressource.uncompressedData() : QByteArray());
+    if (octets->isEmpty() || octets->size() != qsizetype(pixels.width()) * pixels.height() * 4) {
+        delete octets;
+        return {};
+    }
+    QImage fait(
+        reinterpret_cast<const uchar *>(octets->constData()), pixels.width(), pixels.height(), pixels.width() * 4,
+        QImage::Format_ARGB32_Premultiplied, [](void *donnees) { delete static_cast<QByteArray *>(donnees); }, octets);
+    fait.setDevicePixelRatio(devicePixelRatio);
+    return QPixmap::fromImage(std::move(fait));
+}
+} // namespace
+
 QPixmap TImages::pixmap(TImage image, qreal devicePixelRatio)
 {
     const QString chemin = rendu(image, devicePixelRatio);
     if (!chemin.isEmpty()) {
-        // The rendering's pixels, row after row, as QImage keeps them in
-        // memory: made into a pixmap without decoding or conversion.
-        const QResource ressource(chemin);
-        const QSize pixels = taille(image) * devicePixelRatio;
-        auto *octets = new QByteArray(ressource.isValid() ? ressource.uncompressedData() : QByteArray());
-        if (octets->size() == qsizetype(pixels.width()) * pixels.height() * 4) {
-            QImage fait(
-                reinterpret_cast<const uchar *>(octets->constData()), pixels.width(), pixels.height(),
-                pixels.width() * 4, QImage::Format_ARGB32_Premultiplied,
-                [](void *donnees) { delete static_cast<QByteArray *>(donnees); }, octets);
-            fait.setDevicePixelRatio(devicePixelRatio);
-            return QPixmap::fromImage(std::move(fait));
-        }
-        delete octets;
+        const QPixmap fait = lireRendu(chemin, taille(image) * devicePixelRatio, devicePixelRatio);
+        if (!fait.isNull())
+            return fait;
     }
     return dessiner(image, devicePixelRatio);
+}
+
+QList<int> TImages::taillesIcone()
+{
+    return {16, 22, 24, 32, 48, 64, 128, 256};
+}
+
+QString TImages::renduIcone(TImage image, int cote)
+{
+    if (image != TImage::IconeApplication)
+        return {};
+    return QStringLiteral(":/images/%1-%2.argb32").arg(nom(image)).arg(cote);
+}
+
+QPixmap TImages::pixmapIcone(TImage image, int cote)
+{
+    const QString chemin = renduIcone(image, cote);
+    return chemin.isEmpty() ? QPixmap() : lireRendu(chemin, QSize(cote, cote), 1.0);
 }
 
 QString TImages::nom(TImage image)

@@ -58,6 +58,21 @@ public:
     // empty for other ratios.
     static QString rendu(TImage image, qreal devicePixelRatio);
 
+    // The square sizes, in device pixels, that desktops ask a window icon
+    // for (the X11 window icon carries all of them). The build renders the
+    // program's icon at each (icone()), so that showing it only copies.
+    static QList<int> taillesIcone();
+
+    // The resource holding the build-time rendering of the program's icon at
+    // that many device pixels a side, e.g.
+    // ":/images/IconeApplication-32.argb32": its 1x rendering scaled down,
+    // smoothly; empty for another picture.
+    static QString renduIcone(TImage image, int cote);
+
+    // The program's icon at one of taillesIcone(), from its build-time
+    // rendering; null when the program carries none at that size.
+    static QPixmap pixmapIcone(TImage image, int cote);
+
     // The picture's name, as in its rendering's file name.
     static QString nom(TImage image);
 

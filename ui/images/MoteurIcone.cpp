@@ -38,8 +38,13 @@ QPixmap TMoteurIcone::enTaille(const QSize &pixels) const
     if (trouve != fait().constEnd())
         return *trouve;
     const QSize naturelle = TImages::taille(m_image);
-    QPixmap resultat;
+    // A desktop size is rendered at build time, as scaling would make it.
+    QPixmap resultat = pixels.width() == pixels.height() && pixels != naturelle
+                           ? TImages::pixmapIcone(m_image, pixels.width())
+                           : QPixmap();
     for (const qreal densite : {1.0, 2.0}) {
+        if (!resultat.isNull())
+            break;
         const QSize rendu = naturelle * densite;
         if (rendu.width() < pixels.width() || rendu.height() < pixels.height())
             continue;
@@ -93,8 +98,10 @@ QPixmap TMoteurIcone::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::S
 QList<QSize> TMoteurIcone::availableSizes(QIcon::Mode, QIcon::State)
 {
     // Made at any size; these are the ones desktops ask for most.
-    return {QSize(16, 16), QSize(22, 22), QSize(24, 24),   QSize(32, 32),
-            QSize(48, 48), QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+    QList<QSize> tailles;
+    for (const int cote : TImages::taillesIcone())
+        tailles.append(QSize(cote, cote));
+    return tailles;
 }
 
 QIconEngine *TMoteurIcone::clone() const
