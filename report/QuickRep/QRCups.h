@@ -14,11 +14,12 @@
 struct _http_s;
 struct _ipp_s;
 struct cups_dest_s;
+struct TBibliothequeCups;
 
 class TQRCups
 {
 public:
-    enum class TRecherche { Trouvee, AucuneImprimante, AucuneParDefaut, ServeurInjoignable };
+    enum class TRecherche { Trouvee, AucuneImprimante, AucuneParDefaut, ServeurInjoignable, SansBibliotheque };
 
     TQRCups();
     ~TQRCups();
@@ -54,6 +55,7 @@ private:
     // A request about the destination, from this user.
     _ipp_s *requete(int operation) const;
 
+    const TBibliothequeCups *m_cups = nullptr;
     _http_s *m_http = nullptr;
     cups_dest_s *m_destination = nullptr;
     QByteArray m_adresse;   // the destination's printer-uri

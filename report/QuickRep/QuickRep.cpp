@@ -28,6 +28,12 @@ QString messageAucuneImprimanteParDefaut()
                           "Ctrl+Maj+S enregistre la fiche en PDF");
 }
 
+QString messageSansBibliotheque(const QString &raison)
+{
+    return QStringLiteral("La bibliothèque d'impression CUPS est introuvable (%1) : la fiche n'a pas été imprimée")
+        .arg(raison);
+}
+
 QString messageServeurInjoignable(const QString &raison)
 {
     return QStringLiteral("Le serveur d'impression est injoignable (%1) : la fiche n'a pas été imprimée").arg(raison);
@@ -91,6 +97,9 @@ void TQuickRep::Print()
         return;
     case TQRCups::TRecherche::ServeurInjoignable:
         m_boites.erreur(messageServeurInjoignable(cups.raison()));
+        return;
+    case TQRCups::TRecherche::SansBibliotheque:
+        m_boites.erreur(messageSansBibliotheque(cups.raison()));
         return;
     }
     const QString imprimante = cups.nom();

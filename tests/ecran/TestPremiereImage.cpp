@@ -10,6 +10,7 @@
 #include "Programme.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <QWindow>
 
@@ -37,6 +38,10 @@ TEST(PremiereImage, NoPictureIsDrawnBeforeTheFirstFrame)
         ASSERT_TRUE(programme.fenetrePrincipale().windowHandle());
         EXPECT_FALSE(programme.fenetrePrincipale().windowHandle()->icon().isNull());
         EXPECT_EQ(TImages::dessinsFaits(), avant) << "pictures drawn in vector before the first frame";
+        // The print library and what it pulls in wait for the first print.
+        QFile carte(QStringLiteral("/proc/self/maps"));
+        ASSERT_TRUE(carte.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(carte.readAll().contains("libcups.so")) << "libcups loaded before the first frame";
 
         // The icon at the sizes X11 sends is made, each from a rendering.
         const QIcon icone = QApplication::windowIcon();
