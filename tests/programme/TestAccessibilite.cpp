@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window without a mouse and through a screen reader: the Tab order
+// and the names and descriptions the fields carry.
+
+#include "FenetrePrincipale.h"
+
+#include "AsUrlLabel.h"
+#include "Chart.h"
+#include "FlatComboBox.h"
+#include "Identite.h"
+
+#include <QAccessible>
+
+namespace {
+
+TEST_F(FenetrePrincipale, OrdreDeTabulation)
+{
+    QWidget *const ordre[] = {fenetre->EditNOM,    fenetre->EditPRENOM,    fenetre->EditNAISSANCE,
+                              fenetre->EditEXAMEN, fenetre->EDITCOCKCROFT, fenetre->EDITBJORNSSON,
+                              fenetre->EDITGATES,  fenetre->EDITJELLIFFE,  fenetre->EDITLEVEY,
+                              fenetre->COMBOSEX,   fenetre->COMBOSKIN,     fenetre->EditNOM};
+    fenetre->EditNOM->setFocus(Qt::TabFocusReason);
+    for (size_t i = 1; i < std::size(ordre); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), ordre[i]) << "after Tab " << i;
+    }
+    for (size_t i = std::size(ordre) - 1; i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), ordre[i - 1]) << "after Shift+Tab " << i;
+    }
+}
+
+TEST_F(FenetrePrincipale, TabDepuisLeGraphiqueVaAuResultatDeGates)
+{
+    ASSERT_TRUE(fenetre->Chart1->hasFocus());
+    QTest::keyClick(fenetre->Chart1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), fenetre->EDITGATES);
+}
+
+TEST_F(FenetrePrincipale, LesCompteursEtLeGraphiqueNeSontPasDesArretsDeTabulation)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{fenetre->EDITPOIDS, fenetre->EDITCREAT, fenetre->Chart1})
+        EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus) << w->objectName().toStdString();
+}
+
+QString nomAccessible(QWidget *w)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+}
+
+QString descriptionAccessible(QWidget *w)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+}
+
+TEST_F(FenetrePrincipale, LesChampsPortentUnNomFrancaisPourLesLecteursDEcran)
+{
+    const std::pair<QWidget *, const char *> noms[] = {
+        {fenetre->EditNOM, "Nom"},
+        {fenetre->EditPRENOM, "Prénom"},
+        {fenetre->EditNAISSANCE, "Date de naissance"},
+        {fenetre->EditEXAMEN, "Date de l'examen"},
+        {fenetre->EDITPOIDS, "Poids corporel"},
+        {fenetre->EDITCREAT, "Créatinine sérique"},
+        {fenetre->EDITBJORNSSON, "Formule de BJORNSSON"},
+        {fenetre->EDITCOCKCROFT, "Formule de COCKCROFT"},
+        {fenetre->EDITGATES, "Formule de GATES"},
+        {fenetre->EDITJELLIFFE, "Formule de JELLIFFE 2"},
+        {fenetre->EDITLEVEY, "Formule de LEVEY MDRD 2"},
+        {fenetre->Image5, "Nouveau"},
+        {fenetre->Image10, "Calculer"},
+        {fenetre->Image11, "Imprimer"},
+        {fenetre->Image2, "Formules"},
+        {fenetre->Image7, "A propos"},
+        {fenetre->Image8, "Quitter"},
+    };
+    for (const auto &[w, nom] : noms)
+        EXPECT_EQ(nomAccessible(w), QString::fromUtf8(nom)) << w->objectName().toStdString();
+    EXPECT_TRUE(nomAccessible(fenetre->AsUrlLabel1).contains(Identite::AdresseCourriel));
+}
+
+// A list's accessible name is its current item on this desktop; its caption
+// reaches the screen reader through the "labelled by" relation.
+TEST_F(FenetrePrincipale, LesListesSontNommeesParLeurLegende)
+{
+    const std::pair<QWidget *, const char *> listes[] = {
+        {fenetre->COMBOSEX, "Sexe du sujet"},
+        {fenetre->COMBOSKIN, "Couleur de la peau"},
+    };
+    for (const auto &[liste, legende] : listes) {
+        EXPECT_EQ(liste->accessibleName(), QString::fromUtf8(legende));
+        const auto relations = QAccessible::queryAccessibleInterface(liste)->relations(QAccessible::Label);
+        ASSERT_EQ(relations.size(), 1);
+        EXPECT_EQ(relations.front().first->text(QAccessible::Name), QString::fromUtf8(legende));
+    }
+}
+
+TEST_F(FenetrePrincipale, ChaqueResultatSeLitAvecSaValeurEtSonUnite)
+{
+    EXPECT_EQ(descriptionAccessible(fenetre->EDITCOCKCROFT), QStringLiteral("110,892857142857 ml/min"));
+    EXPECT_EQ(descriptionAccessible(fenetre->EDITLEVEY), QStringLiteral("122,881571940242 ml/min"));
+    cliquer(fenetre->Image5);
+    EXPECT_EQ(descriptionAccessible(fenetre->EDITCOCKCROFT), QStringLiteral("aucun résultat"));
+    EXPECT_EQ(descriptionAccessible(fenetre->EDITPOIDS), QStringLiteral("kg"));
+    EXPECT_EQ(descriptionAccessible(fenetre->EDITCREAT), QStringLiteral("mg/l"));
+}
+
+} // namespace
