@@ -68,6 +68,14 @@ TBarSeries &serie(TChart &chart)
     return *chart.series(0);
 }
 
+TChartLayout disposition(const TChart &chart)
+{
+    std::vector<const TBarSeries *> series;
+    for (int i = 0; i < chart.seriesCount(); ++i)
+        series.push_back(chart.series(i));
+    return TChartLayout(chart.settings(), series, QSizeF(chart.size()));
+}
+
 QImage dessiner(const TChart &chart, const QSize &taille, qreal ratio)
 {
     QImage image(taille * ratio, QImage::Format_RGB32);

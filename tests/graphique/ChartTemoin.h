@@ -7,6 +7,7 @@
 // decimals.
 
 #include "Chart.h"
+#include "ChartLayout.h"
 
 #include <QColor>
 #include <QImage>
@@ -33,6 +34,9 @@ void configurer(TChart &chart);
 void remplir(TBarSeries &series, const std::vector<double> &valeurs);
 // The first series of the chart.
 TBarSeries &serie(TChart &chart);
+// Where the chart's drawing at its own size puts everything, and the ranges
+// its axes cover there.
+TChartLayout disposition(const TChart &chart);
 // The chart painted by paintChart into a picture of that logical size and
 // pixel ratio, over magenta.
 QImage dessiner(const TChart &chart, const QSize &taille, qreal ratio = 1.0);

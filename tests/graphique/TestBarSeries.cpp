@@ -103,7 +103,7 @@ TEST(BarSeries, CloneCopieReglagesEtPoints)
 
     const std::unique_ptr<TBarSeries> copie = s.clone();
     ASSERT_TRUE(copie);
-    EXPECT_EQ(copie->chart(), nullptr);
+    EXPECT_EQ(copie->parent(), nullptr);
     EXPECT_TRUE(copie->settings() == s.settings());
     // The settings of the main chart's series are not the defaults, so the
     // comparison above would have seen a lost one.
@@ -136,7 +136,7 @@ TEST(BarSeries, CloneIndependantDeLOriginal)
 
     verifierCinqBarres(s, temoin::valeursDemarrage);
     EXPECT_TRUE(s.settings() == reglages);
-    EXPECT_EQ(s.chart(), &chart);
+    EXPECT_EQ(s.parent(), &chart);
 }
 
 // A series that tells when it is destroyed.
@@ -186,7 +186,7 @@ TEST(BarSeries, AddSeriesPrendLaSerieEnCharge)
     TBarSeries *brute = s.get();
     EXPECT_EQ(chart.addSeries(std::move(s)), brute);
     EXPECT_EQ(chart.series(0), brute);
-    EXPECT_EQ(brute->chart(), &chart);
+    EXPECT_EQ(brute->parent(), &chart);
     EXPECT_EQ(chart.addSeries(nullptr), nullptr);
     EXPECT_EQ(chart.seriesCount(), 1);
 }

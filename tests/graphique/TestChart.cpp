@@ -240,14 +240,14 @@ TEST(Chart, CopieVersLeRapportAvecLesCouleursDImpression)
         EXPECT_FALSE(rapport.axis(TAxisId::Left).visible);
         ASSERT_EQ(rapport.seriesCount(), 1);
         const TBarSeries &copie = *rapport.series(0);
-        EXPECT_EQ(copie.chart(), &rapport);
+        EXPECT_EQ(copie.parent(), &rapport);
         EXPECT_TRUE(copie.settings() == temoin::serie(principal).settings());
         EXPECT_TRUE(copie.points() == temoin::serie(principal).points());
 
         EXPECT_EQ(principal.settings(), ecran);
         EXPECT_EQ(principal.seriesCount(), 1);
         EXPECT_EQ(temoin::serie(principal).Count(), 5);
-        EXPECT_EQ(temoin::serie(principal).chart(), &principal);
+        EXPECT_EQ(temoin::serie(principal).parent(), &principal);
     }
 }
 
@@ -259,19 +259,19 @@ TEST(Chart, EchelleSansOrigine)
     s->Add(50.0, QString(), QColor());
     s->Add(80.0, QString(), QColor());
     chart.addSeries(std::move(s));
-    EXPECT_EQ(chart.verticalRange().minimum, 50.0);
-    EXPECT_EQ(chart.verticalRange().maximum, 80.0);
+    EXPECT_EQ(temoin::disposition(chart).vertical().minimum, 50.0);
+    EXPECT_EQ(temoin::disposition(chart).vertical().maximum, 80.0);
 }
 
 TEST(Chart, EchelleDUnChartVideOuDeBarresEgales)
 {
     TChart chart;
-    EXPECT_LT(chart.verticalRange().minimum, chart.verticalRange().maximum);
+    EXPECT_LT(temoin::disposition(chart).vertical().minimum, temoin::disposition(chart).vertical().maximum);
     temoin::configurer(chart);
     temoin::remplir(temoin::serie(chart), {0, 0, 0, 0, 0});
     // Zero bars stand on the zero line at the foot of the scale.
-    EXPECT_EQ(chart.verticalRange().minimum, 0.0);
-    EXPECT_GT(chart.verticalRange().maximum, 0.0);
+    EXPECT_EQ(temoin::disposition(chart).vertical().minimum, 0.0);
+    EXPECT_GT(temoin::disposition(chart).vertical().maximum, 0.0);
 }
 
 TEST(Chart, Degrade)

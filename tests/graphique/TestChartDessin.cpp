@@ -528,7 +528,7 @@ TEST_P(ChartTaille, RemplitLaCibleSansEnSortir)
     if (taille.width() >= 20 && taille.height() >= 20) {
         EXPECT_EQ(toile.pixelColor(10, 10), temoin::olive);
     }
-    const TAxisRange v = chart.verticalRange();
+    const TAxisRange v = temoin::disposition(chart).vertical();
     EXPECT_TRUE(std::isfinite(v.minimum) && std::isfinite(v.maximum));
     EXPECT_EQ(v.minimum, -3.0);
     EXPECT_EQ(v.maximum, 1e9);

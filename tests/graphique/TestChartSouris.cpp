@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chart under the mouse: wheel turns as far as the window's hook allows,
+// The chart under the mouse: wheel turns the window's hook takes or the chart
+// leaves to its parent,
 // presses that reach the window's hook, drags that change nothing.
 
 #include "ChartLayout.h"
@@ -49,10 +50,10 @@ protected:
 
     void attendreMemeEchelle(const TAxisRange &v, const TAxisRange &h)
     {
-        EXPECT_EQ(chart.verticalRange().minimum, v.minimum);
-        EXPECT_EQ(chart.verticalRange().maximum, v.maximum);
-        EXPECT_EQ(chart.horizontalRange().minimum, h.minimum);
-        EXPECT_EQ(chart.horizontalRange().maximum, h.maximum);
+        EXPECT_EQ(temoin::disposition(chart).vertical().minimum, v.minimum);
+        EXPECT_EQ(temoin::disposition(chart).vertical().maximum, v.maximum);
+        EXPECT_EQ(temoin::disposition(chart).horizontal().minimum, h.minimum);
+        EXPECT_EQ(temoin::disposition(chart).horizontal().maximum, h.maximum);
         EXPECT_TRUE(chart.axis(TAxisId::Left).automatic);
         EXPECT_TRUE(chart.axis(TAxisId::Bottom).automatic);
     }
@@ -62,37 +63,12 @@ protected:
 
 TEST_F(ChartSouris, EchelleAutomatiqueCouvreLesValeursEtZero)
 {
-    const TAxisRange v = chart.verticalRange();
+    const TAxisRange v = temoin::disposition(chart).vertical();
     EXPECT_EQ(v.minimum, 0.0);
     EXPECT_EQ(v.maximum, 134.510563061613);
-    const TAxisRange h = chart.horizontalRange();
+    const TAxisRange h = temoin::disposition(chart).horizontal();
     EXPECT_EQ(h.minimum, -0.5);
     EXPECT_EQ(h.maximum, 4.5);
-}
-
-TEST_F(ChartSouris, MoletteNonTraiteeDecaleDeTroisPourCentParCran)
-{
-    const TAxisRange avant = chart.verticalRange();
-    const double etendue = avant.maximum - avant.minimum;
-    EXPECT_TRUE(molette(QWheelEvent::DefaultDeltasPerStep));
-    TAxisRange apres = chart.verticalRange();
-    EXPECT_NEAR(apres.minimum, avant.minimum + 0.03 * etendue, 1e-9);
-    EXPECT_NEAR(apres.maximum, avant.maximum + 0.03 * etendue, 1e-9);
-    EXPECT_FALSE(chart.axis(TAxisId::Left).automatic);
-
-    molette(-2 * QWheelEvent::DefaultDeltasPerStep);
-    apres = chart.verticalRange();
-    EXPECT_NEAR(apres.minimum, avant.minimum - 0.03 * etendue, 1e-9);
-    EXPECT_NEAR(apres.maximum, avant.maximum - 0.03 * etendue, 1e-9);
-}
-
-TEST_F(ChartSouris, DemiCransCumules)
-{
-    const TAxisRange avant = chart.verticalRange();
-    molette(QWheelEvent::DefaultDeltasPerStep / 2);
-    EXPECT_TRUE(chart.axis(TAxisId::Left).automatic);
-    molette(QWheelEvent::DefaultDeltasPerStep / 2);
-    EXPECT_NEAR(chart.verticalRange().minimum, avant.minimum + 0.03 * (avant.maximum - avant.minimum), 1e-9);
 }
 
 TEST_F(ChartSouris, MoletteTraiteeNeChangeRien)
@@ -102,8 +78,8 @@ TEST_F(ChartSouris, MoletteTraiteeNeChangeRien)
         ++appels;
         return true;
     };
-    const TAxisRange v = chart.verticalRange();
-    const TAxisRange h = chart.horizontalRange();
+    const TAxisRange v = temoin::disposition(chart).vertical();
+    const TAxisRange h = temoin::disposition(chart).horizontal();
     const QImage avant = chart.grab().toImage();
     EXPECT_TRUE(molette(3 * QWheelEvent::DefaultDeltasPerStep));
     EXPECT_TRUE(molette(-QWheelEvent::DefaultDeltasPerStep));
@@ -112,12 +88,17 @@ TEST_F(ChartSouris, MoletteTraiteeNeChangeRien)
     EXPECT_EQ(chart.grab().toImage(), avant);
 }
 
-TEST_F(ChartSouris, CrochetNonTraitantLaisseLaMoletteDefiler)
+// Without a hook that takes it the chart does nothing with a turn and leaves
+// it to its parent (a scrolled view around the chart would then scroll).
+TEST_F(ChartSouris, MoletteNonTraiteeLaisseeAuParent)
 {
+    const TChartSettings reglages = chart.settings();
+    const QImage avant = chart.grab().toImage();
+    EXPECT_FALSE(molette(QWheelEvent::DefaultDeltasPerStep));
     chart.onMouseWheel = [](QWheelEvent *) { return false; };
-    const double avant = chart.verticalRange().minimum;
-    molette(QWheelEvent::DefaultDeltasPerStep);
-    EXPECT_GT(chart.verticalRange().minimum, avant);
+    EXPECT_FALSE(molette(-3 * QWheelEvent::DefaultDeltasPerStep));
+    EXPECT_EQ(chart.settings(), reglages);
+    EXPECT_EQ(chart.grab().toImage(), avant);
 }
 
 struct CasGlisser
@@ -141,8 +122,8 @@ TEST_P(ChartGlisserInterdit, NiZoomNiDeplacement)
     const CasGlisser &c = GetParam();
     std::vector<Qt::MouseButton> appuis;
     chart.onMouseDown = [&appuis](QMouseEvent *e) { appuis.push_back(e->button()); };
-    const TAxisRange v = chart.verticalRange();
-    const TAxisRange h = chart.horizontalRange();
+    const TAxisRange v = temoin::disposition(chart).vertical();
+    const TAxisRange h = temoin::disposition(chart).horizontal();
     const QImage avant = chart.grab().toImage();
     glisser(c.bouton, c.de, c.a);
     ASSERT_EQ(appuis.size(), 1u);

@@ -100,7 +100,7 @@ TEST_F(Execution, LaCopieRemplaceLesSeriesSansJamaisLesAccumuler)
             EXPECT_NE(copie->series(i), chart1->series(i));
             EXPECT_EQ(copie->series(i)->points(), chart1->series(i)->points());
             EXPECT_TRUE(copie->series(i)->settings() == chart1->series(i)->settings());
-            EXPECT_EQ(copie->series(i)->chart(), copie);
+            EXPECT_EQ(copie->series(i)->parent(), copie);
         }
     }
     EXPECT_EQ(chart1->seriesCount(), 1);

@@ -82,7 +82,7 @@ TEST_F(FenetrePrincipale, LaToucheMenuSurLeGraphiqueDemandeAussiDeQuitter)
 
 TEST_F(FenetrePrincipale, LaMoletteNeChangeRienAuGraphique)
 {
-    const TAxisRange avant = fenetre->Chart1->verticalRange();
+    const TChartSettings avant = fenetre->Chart1->settings();
     const QPointF p(200, 150);
     for (int crans : {1, -1, 3}) {
         QWheelEvent molette(p, fenetre->Chart1->mapToGlobal(p), QPoint(), QPoint(0, 120 * crans), Qt::NoButton,
@@ -90,21 +90,19 @@ TEST_F(FenetrePrincipale, LaMoletteNeChangeRienAuGraphique)
         QApplication::sendEvent(fenetre->Chart1, &molette);
         EXPECT_TRUE(molette.isAccepted());
     }
-    EXPECT_EQ(fenetre->Chart1->verticalRange().minimum, avant.minimum);
-    EXPECT_EQ(fenetre->Chart1->verticalRange().maximum, avant.maximum);
+    EXPECT_EQ(fenetre->Chart1->settings(), avant);
     attendreSerie(*fenetre->Series1, fenetre->calcul().Resultats());
 }
 
 TEST_F(FenetrePrincipale, GlisserSurLeGraphiqueNeZoomeNiNeDeplace)
 {
-    const TAxisRange avant = fenetre->Chart1->verticalRange();
+    const TChartSettings avant = fenetre->Chart1->settings();
     for (Qt::MouseButton bouton : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         QTest::mousePress(fenetre->Chart1, bouton, {}, QPoint(100, 100));
         QTest::mouseMove(fenetre->Chart1, QPoint(300, 250));
         QTest::mouseRelease(fenetre->Chart1, bouton, {}, QPoint(300, 250));
     }
-    EXPECT_EQ(fenetre->Chart1->verticalRange().minimum, avant.minimum);
-    EXPECT_EQ(fenetre->Chart1->verticalRange().maximum, avant.maximum);
+    EXPECT_EQ(fenetre->Chart1->settings(), avant);
 }
 
 TEST_F(FenetrePrincipale, ImprimerNonNeCopieRien)

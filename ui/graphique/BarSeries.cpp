@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BarSeries.h"
 
-#include "Chart.h"
 #include "FloatFormat.h"
 
 #include <QLocale>
@@ -59,9 +58,4 @@ QString TBarSeries::markText(int i) const
         return p.label.isEmpty() ? value : p.label + QLatin1Char(' ') + value;
     }
     return value;
-}
-
-TChart *TBarSeries::chart() const
-{
-    return qobject_cast<TChart *>(parent());
 }

@@ -10,8 +10,6 @@
 
 #include <memory>
 
-class TChart;
-
 // A series of vertical bars: points with an x value, a y value, a label (the
 // bottom axis shows it under the bar) and a colour of their own. Every change
 // of its points or settings emits changed(); the chart that holds the series
@@ -59,7 +57,6 @@ public:
     const TBarSeriesSettings &settings() const { return m_settings; }
     void setSettings(const TBarSeriesSettings &settings) { regler(m_settings, settings); }
 
-    QString title() const { return m_settings.title; }
     TBarStyle barStyle() const { return m_settings.barStyle; }
     void setBarStyle(TBarStyle style) { regler(m_settings.barStyle, style); }
     bool dark3D() const { return m_settings.dark3D; }
@@ -90,9 +87,6 @@ public:
     void setMarksBackColor(const QColor &color) { regler(m_settings.marks.backColor, color); }
     int marksArrowLength() const { return m_settings.marks.arrowLength; }
     void setMarksArrowLength(int pixels) { regler(m_settings.marks.arrowLength, qMax(0, pixels)); }
-
-    // The chart that shows the series, if any.
-    TChart *chart() const;
 
 signals:
     void changed();

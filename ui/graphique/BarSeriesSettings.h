@@ -41,7 +41,6 @@ struct TSeriesMarks
 // Every setting of a bar series, as plain data: what TBarSeries::clone copies.
 struct TBarSeriesSettings
 {
-    QString title;
     TBarStyle barStyle = TBarStyle::Rectangle;
     bool dark3D = true;       // side and top faces drawn darker than the front
     int barWidthPercent = 70; // of the room given to each bar
@@ -56,10 +55,10 @@ struct TBarSeriesSettings
 
     bool operator==(const TBarSeriesSettings &o) const
     {
-        return title == o.title && barStyle == o.barStyle && dark3D == o.dark3D &&
-               barWidthPercent == o.barWidthPercent && useOrigin == o.useOrigin && origin == o.origin &&
-               outlineVisible == o.outlineVisible && outlineColor == o.outlineColor && marks == o.marks &&
-               seriesColor == o.seriesColor && showInLegend == o.showInLegend && cursor == o.cursor;
+        return barStyle == o.barStyle && dark3D == o.dark3D && barWidthPercent == o.barWidthPercent &&
+               useOrigin == o.useOrigin && origin == o.origin && outlineVisible == o.outlineVisible &&
+               outlineColor == o.outlineColor && marks == o.marks && seriesColor == o.seriesColor &&
+               showInLegend == o.showInLegend && cursor == o.cursor;
     }
     bool operator!=(const TBarSeriesSettings &o) const { return !(*this == o); }
 };

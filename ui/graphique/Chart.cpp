@@ -9,13 +9,6 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-namespace {
-
-// The wheel scrolls the vertical axes by this share of their range per notch.
-constexpr double wheelStep = 0.03;
-
-} // namespace
-
 TChart::TChart(QWidget *parent)
     : QWidget(parent)
 {
@@ -74,33 +67,6 @@ std::vector<const TBarSeries *> TChart::seriesList() const
     return list;
 }
 
-// Scale
-
-TAxisRange TChart::verticalRange() const
-{
-    const TChartAxis &a = m_settings.leftAxis;
-    return a.automatic ? TChartLayout::automaticVertical(seriesList()) : TAxisRange{a.minimum, a.maximum};
-}
-
-TAxisRange TChart::horizontalRange() const
-{
-    const TChartAxis &a = m_settings.bottomAxis;
-    return a.automatic ? TChartLayout::automaticHorizontal(seriesList()) : TAxisRange{a.minimum, a.maximum};
-}
-
-void TChart::scrollVertical(double fraction)
-{
-    const TAxisRange r = verticalRange();
-    const double offset = (r.maximum - r.minimum) * fraction;
-    for (TAxisId id : {TAxisId::Left, TAxisId::Right}) {
-        TChartAxis &a = m_settings.axis(id);
-        a.automatic = false;
-        a.minimum = r.minimum + offset;
-        a.maximum = r.maximum + offset;
-    }
-    update();
-}
-
 // Drawing
 
 void TChart::paintChart(QPainter &painter, const QRectF &target) const
@@ -118,16 +84,10 @@ void TChart::paintEvent(QPaintEvent *)
 
 void TChart::wheelEvent(QWheelEvent *event)
 {
-    if (onMouseWheel && onMouseWheel(event)) {
+    if (onMouseWheel && onMouseWheel(event))
         event->accept();
-        return;
-    }
-    m_wheelRemainder += event->angleDelta().y();
-    const int notches = m_wheelRemainder / QWheelEvent::DefaultDeltasPerStep;
-    m_wheelRemainder -= notches * QWheelEvent::DefaultDeltasPerStep;
-    if (notches != 0)
-        scrollVertical(wheelStep * notches);
-    event->accept();
+    else
+        event->ignore();
 }
 
 void TChart::mousePressEvent(QMouseEvent *event)

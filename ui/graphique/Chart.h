@@ -68,18 +68,13 @@ public:
     int seriesCount() const { return static_cast<int>(m_series.size()); }
     TBarSeries *series(int i) const { return m_series.at(static_cast<size_t>(i)).get(); }
 
-    // The ranges the axes show now: the automatic ones unless the wheel
-    // scrolled them.
-    TAxisRange verticalRange() const;
-    TAxisRange horizontalRange() const;
-
     // Draws the whole chart scaled into `target`, on any device (see
     // DessinGraphique::dessiner).
     void paintChart(QPainter &painter, const QRectF &target) const;
 
     // Hooks for the window. onMouseWheel returning true means the turn is
-    // handled and the chart does nothing with it; otherwise each notch
-    // scrolls the vertical axes by 3 % of their range. onMouseDown runs on
+    // handled and goes no further; otherwise it goes on to the chart's
+    // parent, as the chart does nothing with the wheel. onMouseDown runs on
     // every press; a press or a drag changes nothing on the chart.
     std::function<bool(QWheelEvent *)> onMouseWheel;
     std::function<void(QMouseEvent *)> onMouseDown;
@@ -105,9 +100,7 @@ private:
     }
 
     std::vector<const TBarSeries *> seriesList() const;
-    void scrollVertical(double fraction);
 
     TChartSettings m_settings;
     std::vector<std::unique_ptr<TBarSeries>> m_series;
-    int m_wheelRemainder = 0;
 };

@@ -9,8 +9,7 @@
 
 // One axis of a chart and everything that shapes it: what is drawn (line,
 // grid, ticks, labels, title) and the range it covers. With `automatic` on,
-// the range follows the data; wheel scrolling sets `minimum` and `maximum`
-// and turns `automatic` off.
+// the range follows the data; off, the axis covers `minimum` to `maximum`.
 struct TAxisRange
 {
     double minimum = 0.0;

@@ -118,20 +118,13 @@ TChartLayout::TChartLayout(const TChartSettings &settings, const std::vector<con
         top += th + gap;
     }
 
-    // Legend: the points of the one listed series, or the listed series.
+    // Legend: the points of the series listed in it.
     if (settings.legend.visible) {
-        std::vector<const TBarSeries *> listed;
         for (const TBarSeries *s : m_series) {
-            if (s->showInLegend())
-                listed.push_back(s);
-        }
-        if (listed.size() == 1) {
-            const TBarSeries *s = listed.front();
+            if (!s->showInLegend())
+                continue;
             for (int i = 0; i < s->Count(); ++i)
                 m_legendItems.push_back({s->label(i).isEmpty() ? s->markText(i) : s->label(i), s->pointColor(i)});
-        } else {
-            for (const TBarSeries *s : listed)
-                m_legendItems.push_back({s->title(), s->seriesColor()});
         }
         if (!m_legendItems.empty()) {
             double textW = 0.0;
