@@ -14,19 +14,19 @@
 #include <vector>
 
 // Found by GoogleTest next to the enumeration, to name the fonts in messages.
-void PrintTo(TPoliceRun police, std::ostream *os)
+void PrintTo(TPoliceSegment police, std::ostream *os)
 {
     switch (police) {
-    case TPoliceRun::Normale:
+    case TPoliceSegment::Normale:
         *os << "normale";
         return;
-    case TPoliceRun::Petite:
+    case TPoliceSegment::Petite:
         *os << "petite";
         return;
-    case TPoliceRun::Forte:
+    case TPoliceSegment::Forte:
         *os << "forte";
         return;
-    case TPoliceRun::Symbole:
+    case TPoliceSegment::Symbole:
         *os << "symbole";
         return;
     }
@@ -34,18 +34,18 @@ void PrintTo(TPoliceRun police, std::ostream *os)
 
 namespace {
 
-const TPoliceRun N = TPoliceRun::Normale;
-const TPoliceRun P = TPoliceRun::Petite;
-const TPoliceRun F = TPoliceRun::Forte;
-const TPoliceRun S = TPoliceRun::Symbole;
-const TPlacementRun H = TPlacementRun::Haut;
-const TPlacementRun B = TPlacementRun::Bas;
+const TPoliceSegment N = TPoliceSegment::Normale;
+const TPoliceSegment P = TPoliceSegment::Petite;
+const TPoliceSegment F = TPoliceSegment::Forte;
+const TPoliceSegment S = TPoliceSegment::Symbole;
+const TPlacementSegment H = TPlacementSegment::Haut;
+const TPlacementSegment B = TPlacementSegment::Bas;
 
 struct RunAttendu
 {
     const char *texte;
-    TPoliceRun police;
-    TPlacementRun placement;
+    TPoliceSegment police;
+    TPlacementSegment placement;
 };
 
 struct CasDecoupe
@@ -63,10 +63,10 @@ void PrintTo(const CasDecoupe &cas, std::ostream *os)
 class Decoupe : public ::testing::TestWithParam<CasDecoupe>
 {};
 
-TEST_P(Decoupe, DonneLesRunsAvecLeurPoliceEtLeurPlacement)
+TEST_P(Decoupe, DonneLesSegmentsAvecLeurPoliceEtLeurPlacement)
 {
     const CasDecoupe &cas = GetParam();
-    const std::vector<TRun> runs = TBalisage::Runs(QString::fromUtf8(cas.caption));
+    const std::vector<TSegment> runs = TBalisage::segments(QString::fromUtf8(cas.caption));
     ASSERT_EQ(runs.size(), cas.runs.size());
     for (size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE("run " + std::to_string(i));
@@ -136,8 +136,8 @@ TEST(SelectRunFont, NeRetireQueLesQuatreEchappements)
     {
         const char *run;
         const char *reste;
-        TPoliceRun police;
-        TPlacementRun placement;
+        TPoliceSegment police;
+        TPlacementSegment placement;
     };
     const Cas table[] = {
         {"!a", "a", F, H},  {">a", "a", P, H},  {"<a", "a", P, B}, {"~a", "a", S, H},
@@ -146,7 +146,7 @@ TEST(SelectRunFont, NeRetireQueLesQuatreEchappements)
     for (const Cas &cas : table) {
         SCOPED_TRACE(cas.run);
         QString run = QString::fromLatin1(cas.run);
-        TPoliceRun police = TPoliceRun::Symbole; // whatever was there before
+        TPoliceSegment police = TPoliceSegment::Symbole; // whatever was there before
         EXPECT_EQ(TBalisage::SelectRunFont(run, police), cas.placement);
         EXPECT_EQ(police, cas.police);
         EXPECT_EQ(run, QString::fromLatin1(cas.reste));
@@ -155,17 +155,17 @@ TEST(SelectRunFont, NeRetireQueLesQuatreEchappements)
 
 // A normal run is 3 pixels a character and 18 high, a small run 2 pixels a
 // character and 14 high, the strong one 4 and 30, the symbol one 5 and 9.
-QSize mesureFactice(TPoliceRun police, const QString &texte)
+QSize mesureFactice(TPoliceSegment police, const QString &texte)
 {
     const int n = int(texte.size());
     switch (police) {
-    case TPoliceRun::Petite:
+    case TPoliceSegment::Petite:
         return QSize(2 * n, 14);
-    case TPoliceRun::Forte:
+    case TPoliceSegment::Forte:
         return QSize(4 * n, 30);
-    case TPoliceRun::Symbole:
+    case TPoliceSegment::Symbole:
         return QSize(5 * n, 9);
-    case TPoliceRun::Normale:
+    case TPoliceSegment::Normale:
         break;
     }
     return QSize(3 * n, 18);
@@ -201,11 +201,11 @@ TEST(MeasureMarkup, DollarsSuperflusNeChangentRien)
 struct CasBoite
 {
     const char *nom;
-    TRectMarkup rect;
+    TRectBalisage rect;
     Qt::Alignment alignement;
     int w; // width of the text box
     int h; // height of the text box
-    TRectMarkup attendu;
+    TRectBalisage attendu;
 };
 
 void PrintTo(const CasBoite &cas, std::ostream *os)
@@ -223,9 +223,9 @@ TEST_P(Placement, PlaceLaBoiteSelonAlignementEtDisposition)
 {
     const CasBoite &cas = GetParam();
     ASSERT_EQ(cas.h % 4, 0);
-    const TMesureRun mesure = [&cas](TPoliceRun, const QString &) { return QSize(cas.w, cas.h * 3 / 4); };
+    const TMesureSegment mesure = [&cas](TPoliceSegment, const QString &) { return QSize(cas.w, cas.h * 3 / 4); };
     EXPECT_EQ(TBalisage::MeasureMarkup(QStringLiteral("x"), mesure), QSize(cas.w, cas.h));
-    const TRectMarkup boite = TBalisage::MarkupBox(QStringLiteral("x"), cas.rect, cas.alignement, mesure);
+    const TRectBalisage boite = TBalisage::MarkupBox(QStringLiteral("x"), cas.rect, cas.alignement, mesure);
     EXPECT_EQ(boite.L, cas.attendu.L);
     EXPECT_EQ(boite.T, cas.attendu.T);
     EXPECT_EQ(boite.R, cas.attendu.R);
@@ -254,34 +254,34 @@ const CasBoite casBoite[] = {
 INSTANTIATE_TEST_SUITE_P(Balisage, Placement, ::testing::ValuesIn(casBoite),
                          [](const ::testing::TestParamInfo<CasBoite> &info) { return std::string(info.param.nom); });
 
-TEST(PlaceRuns, ChaqueRunCommenceOuFinitLePrecedentEtLIndiceSePoseEnBas)
+TEST(PlacerSegments, ChaqueSegmentCommenceOuFinitLePrecedentEtLIndiceSePoseEnBas)
 {
     // Normal "ab" (6 x 18), small index "cde" (6 x 14), normal "f" (3 x 18):
     // box 15 x 24 in a 27 high label, centred vertically from y = 1 to 25.
     const QString caption = QStringLiteral("ab$<cde$f");
-    const TRectMarkup boite =
+    const TRectBalisage boite =
         TBalisage::MarkupBox(caption, {0, 0, 200, 27}, Qt::AlignLeft | Qt::AlignVCenter, mesureFactice);
-    EXPECT_EQ(boite, (TRectMarkup{0, 1, 15, 25}));
-    const std::vector<TRunPlace> places = TBalisage::PlaceRuns(caption, boite, mesureFactice);
+    EXPECT_EQ(boite, (TRectBalisage{0, 1, 15, 25}));
+    const std::vector<TSegmentPlace> places = TBalisage::placerSegments(caption, boite, mesureFactice);
     ASSERT_EQ(places.size(), 3u);
-    EXPECT_EQ(places[0].rect, (TRectMarkup{0, 1, 15, 25}));
-    EXPECT_EQ(places[1].rect, (TRectMarkup{6, 25 - 14, 15, 25}));
-    EXPECT_EQ(places[1].run.placement, TPlacementRun::Bas);
-    EXPECT_EQ(places[2].rect, (TRectMarkup{12, 1, 15, 25}));
+    EXPECT_EQ(places[0].rect, (TRectBalisage{0, 1, 15, 25}));
+    EXPECT_EQ(places[1].rect, (TRectBalisage{6, 25 - 14, 15, 25}));
+    EXPECT_EQ(places[1].segment.placement, TPlacementSegment::Bas);
+    EXPECT_EQ(places[2].rect, (TRectBalisage{12, 1, 15, 25}));
 }
 
-TEST(PlaceRuns, ExposantsPendentDuHautDeLaBoite)
+TEST(PlacerSegments, ExposantsPendentDuHautDeLaBoite)
 {
     // The example of the Gates formula: normal line 18 high, small 14, label
     // 27 high: Height = max(24, 18) = 24, the box from y = 1 to y = 25, every
     // run hanging from y = 1.
     const QString caption = QString::fromUtf8(
         "$Clairance Hommes = 89,4 x Créatinine $>- 1,2 $x ( 55 - Age ) x ( 0,447 x Créatinine $>- 1,1 $)");
-    const TRectMarkup boite =
+    const TRectBalisage boite =
         TBalisage::MarkupBox(caption, {0, 0, 649, 27}, Qt::AlignLeft | Qt::AlignVCenter, mesureFactice);
     const int w = 3 * 37 + 2 * 6 + 3 * 38 + 2 * 6 + 3 * 1;
-    EXPECT_EQ(boite, (TRectMarkup{0, 1, w, 25}));
-    const std::vector<TRunPlace> places = TBalisage::PlaceRuns(caption, boite, mesureFactice);
+    EXPECT_EQ(boite, (TRectBalisage{0, 1, w, 25}));
+    const std::vector<TSegmentPlace> places = TBalisage::placerSegments(caption, boite, mesureFactice);
     ASSERT_EQ(places.size(), 5u);
     const int debuts[] = {0, 111, 123, 237, 249};
     for (size_t i = 0; i < places.size(); ++i) {
@@ -293,14 +293,14 @@ TEST(PlaceRuns, ExposantsPendentDuHautDeLaBoite)
     }
 }
 
-TEST(PlaceRuns, RunVideNAvancePasLaPlume)
+TEST(PlacerSegments, SegmentVideNAvancePasLaPlume)
 {
-    const std::vector<TRunPlace> places =
-        TBalisage::PlaceRuns(QStringLiteral("ab$>$cd"), {0, 0, 12, 24}, mesureFactice);
+    const std::vector<TSegmentPlace> places =
+        TBalisage::placerSegments(QStringLiteral("ab$>$cd"), {0, 0, 12, 24}, mesureFactice);
     ASSERT_EQ(places.size(), 3u);
     EXPECT_EQ(places[1].taille, QSize(0, 0));
     EXPECT_EQ(places[2].rect.L, 6);
-    EXPECT_EQ(places[2].run.police, TPoliceRun::Normale);
+    EXPECT_EQ(places[2].segment.police, TPoliceSegment::Normale);
 }
 
 } // namespace

@@ -151,29 +151,29 @@ TEST_F(LabelFormule, FormuleDeGatesCinqRunsMesures)
     const int h = std::max(hauteurLigne(normale(), label.get()) * 4 / 3, hauteurLigne(petite(), label.get()) * 4 / 3);
     EXPECT_EQ(label->MeasureMarkup(captionGates), QSize(w, h));
 
-    const TRectMarkup boite = label->MarkupBox(captionGates, {0, 0, 649, 27}, label->alignment());
+    const TRectBalisage boite = label->MarkupBox(captionGates, {0, 0, 649, 27}, label->alignment());
     const int haut = (27 - h) / 2;
-    EXPECT_EQ(boite, (TRectMarkup{0, haut, w, haut + h}));
+    EXPECT_EQ(boite, (TRectBalisage{0, haut, w, haut + h}));
 
-    const std::vector<TRunPlace> places = TBalisage::PlaceRuns(captionGates, boite, label->runMeasure());
+    const std::vector<TSegmentPlace> places = TBalisage::placerSegments(captionGates, boite, label->runMeasure());
     ASSERT_EQ(places.size(), 5u);
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(places[i].run.texte, runs[i]);
-        EXPECT_EQ(places[i].run.police, exposant[i] ? TPoliceRun::Petite : TPoliceRun::Normale);
-        EXPECT_EQ(places[i].run.placement, TPlacementRun::Haut);
-        EXPECT_EQ(places[i].rect, (TRectMarkup{debuts[i], haut, w, haut + h}));
+        EXPECT_EQ(places[i].segment.texte, runs[i]);
+        EXPECT_EQ(places[i].segment.police, exposant[i] ? TPoliceSegment::Petite : TPoliceSegment::Normale);
+        EXPECT_EQ(places[i].segment.placement, TPlacementSegment::Haut);
+        EXPECT_EQ(places[i].rect, (TRectBalisage{debuts[i], haut, w, haut + h}));
     }
-    EXPECT_EQ(label->runFont(TPoliceRun::Petite), petite());
-    EXPECT_EQ(label->runColor(TPoliceRun::Petite), QColor(255, 255, 128));
-    EXPECT_EQ(label->runColor(TPoliceRun::Normale), QColor(Qt::white));
+    EXPECT_EQ(label->runFont(TPoliceSegment::Petite), petite());
+    EXPECT_EQ(label->runColor(TPoliceSegment::Petite), QColor(255, 255, 128));
+    EXPECT_EQ(label->runColor(TPoliceSegment::Normale), QColor(Qt::white));
 }
 
 TEST_F(LabelFormule, IndicePoseSurLeBasDeLaBoite)
 {
     const QString caption = QStringLiteral("Clairance$<min$ totale");
-    const TRectMarkup boite = label->MarkupBox(caption, {0, 0, 649, 27}, label->alignment());
-    const std::vector<TRunPlace> places = TBalisage::PlaceRuns(caption, boite, label->runMeasure());
+    const TRectBalisage boite = label->MarkupBox(caption, {0, 0, 649, 27}, label->alignment());
+    const std::vector<TSegmentPlace> places = TBalisage::placerSegments(caption, boite, label->runMeasure());
     ASSERT_EQ(places.size(), 3u);
     EXPECT_EQ(places[0].rect.T, boite.T);
     EXPECT_EQ(places[1].rect.T, boite.B - hauteurLigne(petite(), label.get()));
@@ -213,7 +213,7 @@ TEST_F(LabelFormule, TabulationsAuxArretsDeHuitCaracteresMoyens)
 TEST_F(LabelFormule, SautDeLigneDansUnRun)
 {
     const QFontMetrics m(normale(), label.get());
-    const QSize taille = label->measureRun(TPoliceRun::Normale, QStringLiteral("court\nbien plus long"));
+    const QSize taille = label->measureRun(TPoliceSegment::Normale, QStringLiteral("court\nbien plus long"));
     EXPECT_EQ(taille.width(), m.horizontalAdvance(QStringLiteral("bien plus long")));
     EXPECT_EQ(taille.height(), 2 * m.height());
 }
@@ -227,7 +227,7 @@ TEST_F(LabelFormule, RetourChariotEtCrLfCoupentAussiLaLigne)
         int lignes;
     } cas[] = {{"un\r\ndeux", 2}, {"un\rdeux", 2}, {"un\n\rdeux", 3}, {"un\r\n\r\ndeux", 3}, {"un\r\r\ndeux", 3}};
     for (const auto &c : cas) {
-        const QSize taille = label->measureRun(TPoliceRun::Normale, QString::fromLatin1(c.texte));
+        const QSize taille = label->measureRun(TPoliceSegment::Normale, QString::fromLatin1(c.texte));
         EXPECT_EQ(taille.height(), c.lignes * m.height()) << c.texte;
         EXPECT_EQ(taille.width(), m.horizontalAdvance(QStringLiteral("deux"))) << c.texte;
     }
@@ -236,8 +236,8 @@ TEST_F(LabelFormule, RetourChariotEtCrLfCoupentAussiLaLigne)
 TEST_F(LabelFormule, AligneADroiteLeDernierRunFinitAuBordDroit)
 {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const TRectMarkup boite = label->MarkupBox(captionGates, {0, 0, 649, 27}, label->alignment());
-    const std::vector<TRunPlace> places = TBalisage::PlaceRuns(captionGates, boite, label->runMeasure());
+    const TRectBalisage boite = label->MarkupBox(captionGates, {0, 0, 649, 27}, label->alignment());
+    const std::vector<TSegmentPlace> places = TBalisage::placerSegments(captionGates, boite, label->runMeasure());
     ASSERT_FALSE(places.empty());
     EXPECT_EQ(places.back().rect.L + places.back().taille.width(), 649);
     EXPECT_EQ(boite.R, 649);
@@ -245,7 +245,7 @@ TEST_F(LabelFormule, AligneADroiteLeDernierRunFinitAuBordDroit)
 
 TEST_F(LabelFormule, DollarsSeulsBoiteVide)
 {
-    const TRectMarkup boite = label->MarkupBox(QStringLiteral("$$"), {0, 0, 649, 27}, Qt::AlignLeft | Qt::AlignTop);
+    const TRectBalisage boite = label->MarkupBox(QStringLiteral("$$"), {0, 0, 649, 27}, Qt::AlignLeft | Qt::AlignTop);
     EXPECT_EQ(boite.largeur(), 0);
     EXPECT_EQ(boite.hauteur(), 0);
 }
@@ -440,7 +440,7 @@ TEST_F(Dessin, RenderMarkupRendLaBoitePlacee)
     image.fill(Qt::black);
     QPainter painter(&image);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    TRectMarkup rect{0, 0, label->width(), label->height()};
+    TRectBalisage rect{0, 0, label->width(), label->height()};
     label->RenderMarkup(painter, rect, label->alignment(), label->text());
     painter.end();
     EXPECT_EQ(rect, label->MarkupBox(label->text(), {0, 0, label->width(), label->height()}, label->alignment()));

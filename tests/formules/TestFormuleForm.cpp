@@ -440,7 +440,7 @@ TEST_F(Feuille, ExposantsEnJauneClairEtSurelevesACoteDuTexteBlanc)
         ASSERT_NE(l, nullptr);
         const QFontMetrics normale(l->font(), l);
         const QFontMetrics petite(l->SmallFont().police(), l);
-        const TRectMarkup boite = l->MarkupBox(l->text(), {0, 0, l->width(), l->height()}, l->alignment());
+        const TRectBalisage boite = l->MarkupBox(l->text(), {0, 0, l->width(), l->height()}, l->alignment());
         // The rows of this line's glyphs, clear of the lines above and below
         // (the labels overlap by a few pixels).
         const int haut = l->y() + boite.T;
@@ -453,13 +453,13 @@ TEST_F(Feuille, ExposantsEnJauneClairEtSurelevesACoteDuTexteBlanc)
         ASSERT_GE(basBlanc, 0);
 
         int exposants = 0;
-        for (const TRunPlace &run : TBalisage::PlaceRuns(l->text(), boite, l->runMeasure())) {
-            if (run.run.police != TPoliceRun::Petite)
+        for (const TSegmentPlace &run : TBalisage::placerSegments(l->text(), boite, l->runMeasure())) {
+            if (run.segment.police != TPoliceSegment::Petite)
                 continue;
             ++exposants;
-            SCOPED_TRACE(run.run.texte.toStdString());
-            ASSERT_TRUE(run.run.texte.startsWith(QStringLiteral("- 1")) ||
-                        run.run.texte.startsWith(QStringLiteral("- 0")));
+            SCOPED_TRACE(run.segment.texte.toStdString());
+            ASSERT_TRUE(run.segment.texte.startsWith(QStringLiteral("- 1")) ||
+                        run.segment.texte.startsWith(QStringLiteral("- 0")));
             const int x0 = l->x() + run.rect.L;
             const int x1 = x0 + run.taille.width();
 
@@ -475,7 +475,7 @@ TEST_F(Feuille, ExposantsEnJauneClairEtSurelevesACoteDuTexteBlanc)
             // Raised: the bottom of its first digit lies above the formula's
             // baseline by the difference of the two fonts' ascents.
             const int xChiffre = x0 + petite.horizontalAdvance(QStringLiteral("- "));
-            const int basJaune = basDansColonnes(xChiffre, xChiffre + petite.horizontalAdvance(run.run.texte.at(2)),
+            const int basJaune = basDansColonnes(xChiffre, xChiffre + petite.horizontalAdvance(run.segment.texte.at(2)),
                                                  y0 - 3, y1, jauneClair);
             ASSERT_GE(basJaune, 0);
             EXPECT_GE(basBlanc - basJaune, 2);

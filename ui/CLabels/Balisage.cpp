@@ -15,37 +15,37 @@ void TBalisage::NextRun(QChar delimiteur, QString &reste, QString &run)
     reste = reste.mid(position + 1);
 }
 
-TPlacementRun TBalisage::SelectRunFont(QString &run, TPoliceRun &police)
+TPlacementSegment TBalisage::SelectRunFont(QString &run, TPoliceSegment &police)
 {
     const QChar premier = run.isEmpty() ? QChar() : run.at(0);
-    TPlacementRun placement = TPlacementRun::Haut;
+    TPlacementSegment placement = TPlacementSegment::Haut;
     if (premier == u'!') {
-        police = TPoliceRun::Forte;
+        police = TPoliceSegment::Forte;
     } else if (premier == u'>') {
-        police = TPoliceRun::Petite;
+        police = TPoliceSegment::Petite;
     } else if (premier == u'<') {
-        police = TPoliceRun::Petite;
-        placement = TPlacementRun::Bas;
+        police = TPoliceSegment::Petite;
+        placement = TPlacementSegment::Bas;
     } else if (premier == u'~') {
-        police = TPoliceRun::Symbole;
+        police = TPoliceSegment::Symbole;
     } else {
-        police = TPoliceRun::Normale;
+        police = TPoliceSegment::Normale;
         return placement;
     }
     run.remove(0, 1);
     return placement;
 }
 
-std::vector<TRun> TBalisage::Runs(const QString &caption)
+std::vector<TSegment> TBalisage::segments(const QString &caption)
 {
-    std::vector<TRun> runs;
+    std::vector<TSegment> runs;
     QString reste = caption;
     do {
         QString texte;
         NextRun(Delimiteur, reste, texte);
         if (texte.isEmpty())
             continue;
-        TRun run;
+        TSegment run;
         run.placement = SelectRunFont(texte, run.police);
         run.texte = texte;
         runs.push_back(run);
@@ -53,18 +53,18 @@ std::vector<TRun> TBalisage::Runs(const QString &caption)
     return runs;
 }
 
-QSize TBalisage::mesurer(const TRun &run, const TMesureRun &mesure)
+QSize TBalisage::mesurer(const TSegment &run, const TMesureSegment &mesure)
 {
     if (run.texte.isEmpty())
         return QSize(0, 0);
     return mesure(run.police, run.texte);
 }
 
-QSize TBalisage::MeasureMarkup(const QString &caption, const TMesureRun &mesure)
+QSize TBalisage::MeasureMarkup(const QString &caption, const TMesureSegment &mesure)
 {
     int largeur = 0;
     int hauteur = 0;
-    for (const TRun &run : Runs(caption)) {
+    for (const TSegment &run : segments(caption)) {
         const QSize taille = mesurer(run, mesure);
         largeur += taille.width();
         hauteur = std::max(hauteur, taille.height() * 4 / 3);
@@ -72,8 +72,8 @@ QSize TBalisage::MeasureMarkup(const QString &caption, const TMesureRun &mesure)
     return QSize(largeur, hauteur);
 }
 
-TRectMarkup TBalisage::MarkupBox(const QString &caption, TRectMarkup rect, Qt::Alignment alignement,
-                                 const TMesureRun &mesure)
+TRectBalisage TBalisage::MarkupBox(const QString &caption, TRectBalisage rect, Qt::Alignment alignement,
+                                   const TMesureSegment &mesure)
 {
     const QSize taille = MeasureMarkup(caption, mesure);
     const int w = taille.width();
@@ -100,16 +100,17 @@ TRectMarkup TBalisage::MarkupBox(const QString &caption, TRectMarkup rect, Qt::A
     return rect;
 }
 
-std::vector<TRunPlace> TBalisage::PlaceRuns(const QString &caption, const TRectMarkup &boite, const TMesureRun &mesure)
+std::vector<TSegmentPlace> TBalisage::placerSegments(const QString &caption, const TRectBalisage &boite,
+                                                     const TMesureSegment &mesure)
 {
-    std::vector<TRunPlace> places;
+    std::vector<TSegmentPlace> places;
     int plume = boite.L;
-    for (const TRun &run : Runs(caption)) {
-        TRunPlace place;
-        place.run = run;
+    for (const TSegment &run : segments(caption)) {
+        TSegmentPlace place;
+        place.segment = run;
         place.taille = mesurer(run, mesure);
-        place.rect = TRectMarkup{plume, boite.T, boite.R, boite.B};
-        if (run.placement == TPlacementRun::Bas)
+        place.rect = TRectBalisage{plume, boite.T, boite.R, boite.B};
+        if (run.placement == TPlacementSegment::Bas)
             place.rect.T = boite.B - place.taille.height();
         places.push_back(place);
         plume += place.taille.width();

@@ -2,10 +2,11 @@
 #pragma once
 
 // The formula markup of the symbol label, apart from any drawing surface:
-// how a caption is cut into runs, which font and placement each run takes,
-// how large the text box is and where it and every run go. The sizes of the
-// runs come from a measuring function, so the same rules serve the screen,
-// paper and tests.
+// how a caption is cut into runs (a TSegment each here; the members the
+// label's component names keep their name: NextRun, DrawRuns), which font
+// and placement each run takes, how large the text box is and where it and
+// every run go. The sizes of the runs come from a measuring function, so the
+// same rules serve the screen, paper and tests.
 //
 // The markup: the caption is cut at every "$" into runs; the first character
 // of a run may be an escape that chooses its font and placement, and is then
@@ -26,12 +27,12 @@
 #include <functional>
 #include <vector>
 
-enum class TPoliceRun { Normale, Petite, Forte, Symbole };
+enum class TPoliceSegment { Normale, Petite, Forte, Symbole };
 
-enum class TPlacementRun { Haut, Bas };
+enum class TPlacementSegment { Haut, Bas };
 
 // A rectangle as left, top, right, bottom, right and bottom excluded.
-struct TRectMarkup
+struct TRectBalisage
 {
     int L = 0;
     int T = 0;
@@ -40,7 +41,7 @@ struct TRectMarkup
 
     int largeur() const { return R - L; }
     int hauteur() const { return B - T; }
-    bool operator==(const TRectMarkup &autre) const
+    bool operator==(const TRectBalisage &autre) const
     {
         return L == autre.L && T == autre.T && R == autre.R && B == autre.B;
     }
@@ -48,24 +49,24 @@ struct TRectMarkup
 
 // One run once its escape has been applied: the text left to draw, its font
 // and its placement.
-struct TRun
+struct TSegment
 {
     QString texte;
-    TPoliceRun police = TPoliceRun::Normale;
-    TPlacementRun placement = TPlacementRun::Haut;
+    TPoliceSegment police = TPoliceSegment::Normale;
+    TPlacementSegment placement = TPlacementSegment::Haut;
 };
 
 // A run as drawn: its measured size and the rectangle it is drawn into (text
 // from its top-left corner, clipped to it).
-struct TRunPlace
+struct TSegmentPlace
 {
-    TRun run;
+    TSegment segment;
     QSize taille;
-    TRectMarkup rect;
+    TRectBalisage rect;
 };
 
 // Width and height of a text in one of the four fonts.
-using TMesureRun = std::function<QSize(TPoliceRun, const QString &)>;
+using TMesureSegment = std::function<QSize(TPoliceSegment, const QString &)>;
 
 class TBalisage
 {
@@ -79,26 +80,27 @@ public:
 
     // Applies the run's escape: gives the run's font, removes the escape from
     // the run, and returns the placement.
-    static TPlacementRun SelectRunFont(QString &run, TPoliceRun &police);
+    static TPlacementSegment SelectRunFont(QString &run, TPoliceSegment &police);
 
     // Every non-empty run of the caption, in order, escape applied. A run made
     // of an escape alone is kept, with an empty text.
-    static std::vector<TRun> Runs(const QString &caption);
+    static std::vector<TSegment> segments(const QString &caption);
 
     // The size of a run; a run with nothing left to draw measures 0 x 0.
-    static QSize mesurer(const TRun &run, const TMesureRun &mesure);
+    static QSize mesurer(const TSegment &run, const TMesureSegment &mesure);
 
     // Width: the sum of the runs' widths. Height: four thirds of the tallest
     // run's height, fraction dropped.
-    static QSize MeasureMarkup(const QString &caption, const TMesureRun &mesure);
+    static QSize MeasureMarkup(const QString &caption, const TMesureSegment &mesure);
 
     // The text box placed in rect by the horizontal alignment (left, right,
     // centre) and the vertical one (top, centre, bottom); the halving drops the
     // fraction toward zero, negative values included.
-    static TRectMarkup MarkupBox(const QString &caption, TRectMarkup rect, Qt::Alignment alignement,
-                                 const TMesureRun &mesure);
+    static TRectBalisage MarkupBox(const QString &caption, TRectBalisage rect, Qt::Alignment alignement,
+                                   const TMesureSegment &mesure);
 
     // The runs laid out left to right in the box, each beginning where the
     // previous one's width ends; a bottom run stands on the box bottom.
-    static std::vector<TRunPlace> PlaceRuns(const QString &caption, const TRectMarkup &boite, const TMesureRun &mesure);
+    static std::vector<TSegmentPlace> placerSegments(const QString &caption, const TRectBalisage &boite,
+                                                     const TMesureSegment &mesure);
 };

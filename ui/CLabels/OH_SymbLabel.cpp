@@ -78,31 +78,31 @@ void TOH_SymbLabel::setText(const QString &caption)
     AdjustBounds();
 }
 
-QFont TOH_SymbLabel::runFont(TPoliceRun police) const
+QFont TOH_SymbLabel::runFont(TPoliceSegment police) const
 {
     switch (police) {
-    case TPoliceRun::Petite:
+    case TPoliceSegment::Petite:
         return m_smallFont.police();
-    case TPoliceRun::Forte:
+    case TPoliceSegment::Forte:
         return m_strongFont.police();
-    case TPoliceRun::Symbole:
+    case TPoliceSegment::Symbole:
         return m_symbolFont.police();
-    case TPoliceRun::Normale:
+    case TPoliceSegment::Normale:
         break;
     }
     return font();
 }
 
-QColor TOH_SymbLabel::runColor(TPoliceRun police) const
+QColor TOH_SymbLabel::runColor(TPoliceSegment police) const
 {
     switch (police) {
-    case TPoliceRun::Petite:
+    case TPoliceSegment::Petite:
         return m_smallFont.couleur();
-    case TPoliceRun::Forte:
+    case TPoliceSegment::Forte:
         return m_strongFont.couleur();
-    case TPoliceRun::Symbole:
+    case TPoliceSegment::Symbole:
         return m_symbolFont.couleur();
-    case TPoliceRun::Normale:
+    case TPoliceSegment::Normale:
         break;
     }
     return fontColor();
@@ -113,16 +113,16 @@ QFontMetrics TOH_SymbLabel::metriques(const QFont &police) const
     return QFontMetrics(police, this);
 }
 
-QSize TOH_SymbLabel::measureRun(TPoliceRun police, const QString &texte) const
+QSize TOH_SymbLabel::measureRun(TPoliceSegment police, const QString &texte) const
 {
     if (texte.isEmpty())
         return QSize(0, 0);
     return measureText(metriques(runFont(police)), texte);
 }
 
-TMesureRun TOH_SymbLabel::runMeasure() const
+TMesureSegment TOH_SymbLabel::runMeasure() const
 {
-    return [this](TPoliceRun police, const QString &texte) { return measureRun(police, texte); };
+    return [this](TPoliceSegment police, const QString &texte) { return measureRun(police, texte); };
 }
 
 namespace {
@@ -185,29 +185,30 @@ QSize TOH_SymbLabel::MeasureMarkup(const QString &caption) const
     return TBalisage::MeasureMarkup(caption, runMeasure());
 }
 
-TRectMarkup TOH_SymbLabel::MarkupBox(const QString &caption, const TRectMarkup &rect, Qt::Alignment alignement) const
+TRectBalisage TOH_SymbLabel::MarkupBox(const QString &caption, const TRectBalisage &rect,
+                                       Qt::Alignment alignement) const
 {
     return TBalisage::MarkupBox(caption, rect, alignement, runMeasure());
 }
 
-void TOH_SymbLabel::DrawRuns(QPainter &painter, const QString &caption, const TRectMarkup &boite,
+void TOH_SymbLabel::DrawRuns(QPainter &painter, const QString &caption, const TRectBalisage &boite,
                              std::optional<QColor> couleurForcee) const
 {
-    for (const TRunPlace &place : TBalisage::PlaceRuns(caption, boite, runMeasure())) {
-        if (place.run.texte.isEmpty())
+    for (const TSegmentPlace &place : TBalisage::placerSegments(caption, boite, runMeasure())) {
+        if (place.segment.texte.isEmpty())
             continue;
-        const QFont police = runFont(place.run.police);
+        const QFont police = runFont(place.segment.police);
         painter.save();
         painter.setFont(police);
-        painter.setPen(couleurForcee ? *couleurForcee : runColor(place.run.police));
-        const TRectMarkup &r = place.rect;
+        painter.setPen(couleurForcee ? *couleurForcee : runColor(place.segment.police));
+        const TRectBalisage &r = place.rect;
         painter.setClipRect(QRect(r.L, r.T, r.largeur(), r.hauteur()));
-        drawText(painter, metriques(police), QPoint(r.L, r.T), place.run.texte);
+        drawText(painter, metriques(police), QPoint(r.L, r.T), place.segment.texte);
         painter.restore();
     }
 }
 
-void TOH_SymbLabel::RenderMarkup(QPainter &painter, TRectMarkup &rect, Qt::Alignment alignement,
+void TOH_SymbLabel::RenderMarkup(QPainter &painter, TRectBalisage &rect, Qt::Alignment alignement,
                                  const QString &caption) const
 {
     painter.setFont(font());
@@ -216,7 +217,7 @@ void TOH_SymbLabel::RenderMarkup(QPainter &painter, TRectMarkup &rect, Qt::Align
         DrawRuns(painter, caption, rect);
         return;
     }
-    const TRectMarkup decale{rect.L + 1, rect.T + 1, rect.R + 1, rect.B + 1};
+    const TRectBalisage decale{rect.L + 1, rect.T + 1, rect.R + 1, rect.B + 1};
     DrawRuns(painter, caption, decale, palette().color(QPalette::Light));
     DrawRuns(painter, caption, rect, palette().color(QPalette::Dark));
 }
@@ -228,7 +229,7 @@ void TOH_SymbLabel::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), Color());
     painter.setBrush(Qt::NoBrush);
     painter.setBackgroundMode(Qt::TransparentMode);
-    TRectMarkup client{0, 0, width(), height()};
+    TRectBalisage client{0, 0, width(), height()};
     RenderMarkup(painter, client, alignment(), text());
 }
 

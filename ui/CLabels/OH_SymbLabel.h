@@ -79,19 +79,19 @@ public:
     void setText(const QString &caption);
 
     // The font and colour a run of the given kind is drawn in.
-    QFont runFont(TPoliceRun police) const;
-    QColor runColor(TPoliceRun police) const;
+    QFont runFont(TPoliceSegment police) const;
+    QColor runColor(TPoliceSegment police) const;
     // The measured size of a text in one of the four fonts, on this label.
-    QSize measureRun(TPoliceRun police, const QString &texte) const;
-    TMesureRun runMeasure() const;
+    QSize measureRun(TPoliceSegment police, const QString &texte) const;
+    TMesureSegment runMeasure() const;
 
     // The markup operations, in the order painting reaches them.
-    void RenderMarkup(QPainter &painter, TRectMarkup &rect, Qt::Alignment alignement, const QString &caption) const;
-    TRectMarkup MarkupBox(const QString &caption, const TRectMarkup &rect, Qt::Alignment alignement) const;
+    void RenderMarkup(QPainter &painter, TRectBalisage &rect, Qt::Alignment alignement, const QString &caption) const;
+    TRectBalisage MarkupBox(const QString &caption, const TRectBalisage &rect, Qt::Alignment alignement) const;
     QSize MeasureMarkup(const QString &caption) const;
     // Draws the runs into the box; with couleurForcee every run is drawn in
     // that colour instead of its font's.
-    void DrawRuns(QPainter &painter, const QString &caption, const TRectMarkup &boite,
+    void DrawRuns(QPainter &painter, const QString &caption, const TRectBalisage &boite,
                   std::optional<QColor> couleurForcee = std::nullopt) const;
 
     // Plain text as the label draws it: tabs expanded to a stop every eight
