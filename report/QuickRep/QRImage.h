@@ -15,9 +15,6 @@ public:
 
     TQRImage(const QString &nom, const QRectF &boiteMm, TPicture picture = {});
 
-    void setPicture(TPicture picture) { m_picture = std::move(picture); }
-    bool hasPicture() const { return static_cast<bool>(m_picture); }
-
     void Print(TQRContexte &contexte) const override;
 
 private:

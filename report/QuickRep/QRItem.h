@@ -19,7 +19,6 @@ public:
 
     const QString &Name() const { return m_nom; }
     const QRectF &box() const { return m_boite; }
-    void setBox(const QRectF &boiteMm) { m_boite = boiteMm; }
 
     virtual void Print(TQRContexte &contexte) const = 0;
 

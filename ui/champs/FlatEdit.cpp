@@ -52,12 +52,6 @@ void TFlatEdit::setCouleur(const QColor &couleur)
     appliquerCouleurs();
 }
 
-void TFlatEdit::setCouleurCadre(const QColor &couleur)
-{
-    m_couleurCadre = couleur;
-    update();
-}
-
 void TFlatEdit::setMajuscules(bool majuscules)
 {
     if (majuscules == m_majuscules)

@@ -40,7 +40,6 @@ public:
     QColor couleur() const { return m_couleur; }
     void setCouleur(const QColor &couleur);
     QColor couleurCadre() const { return m_couleurCadre; }
-    void setCouleurCadre(const QColor &couleur);
 
     bool majuscules() const { return m_majuscules; }
     void setMajuscules(bool majuscules);

@@ -33,11 +33,6 @@ int TFlatSpinEditInteger::valeur() const
     return ok ? v : m_minimum;
 }
 
-void TFlatSpinEditInteger::setValeur(int valeur)
-{
-    setText(QString::number(std::clamp(valeur, m_minimum, m_maximum)));
-}
-
 void TFlatSpinEditInteger::pas(int sens)
 {
     const int avant = valeur();

@@ -29,8 +29,6 @@ public:
 
     // The value the text stands for (the minimum when it is no integer).
     int valeur() const;
-    // Shows the value, brought into the range.
-    void setValeur(int valeur);
 
     // One step up (+1) or down (-1), as an arrow or a key does.
     void pas(int sens);

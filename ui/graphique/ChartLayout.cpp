@@ -253,16 +253,6 @@ double TChartLayout::mapY(double value) const
     return m_front.bottom() - m_bottomMargin - (value - m_y.minimum) * unitY();
 }
 
-double TChartLayout::valueX(double pixel) const
-{
-    return m_x.minimum + (pixel - m_front.left()) / unitX();
-}
-
-double TChartLayout::valueY(double pixel) const
-{
-    return m_y.minimum + (m_front.bottom() - m_bottomMargin - pixel) / unitY();
-}
-
 QRectF TChartLayout::barFront(size_t series, int point) const
 {
     const TBarSeries *s = m_series.at(series);

@@ -58,8 +58,6 @@ public:
     TAxisRange vertical() const { return m_y; }
     double mapX(double value) const;
     double mapY(double value) const;
-    double valueX(double pixel) const;
-    double valueY(double pixel) const;
     // Pixels per unit of each axis.
     double unitX() const;
     double unitY() const;

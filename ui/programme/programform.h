@@ -176,7 +176,6 @@ private:
     void creerBarreOutils();
     void creerPied();
     void ordonnerTabulation();
-    void creerRaccourcis();
     void nommerPourAccessibilite();
 
     bool Chart1MouseWheel(QWheelEvent *event);

@@ -7,7 +7,6 @@
 #include "AsUrlLabel.h"
 #include "BarSeries.h"
 #include "Boites.h"
-#include "Centrage.h"
 #include "Chart.h"
 #include "DossierPatient.h"
 #include "FlatComboBox.h"
