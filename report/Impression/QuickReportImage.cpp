@@ -19,11 +19,6 @@
 
 namespace {
 
-// The main chart's own panel and category-label colours, given back after
-// each copy.
-const QColor panneauEcran(77, 77, 57);
-const QColor categoriesEcran(Qt::white);
-
 using R = TQuickReportImage;
 using TMembre = TQRLabel *TQuickReportImage::*;
 
@@ -277,8 +272,11 @@ void TQuickReportImage::QuickRepNeedData(TQuickRep *Sender, bool &MoreData)
     if (!m_chart1)
         return;
     TChart *Chart1 = m_chart1.data();
-    // The screen chart gets its own colours back even if the copy fails.
-    const auto remettre = qScopeGuard([Chart1] {
+    // The screen chart gets its own colours back, as the main window set
+    // them, even if the copy fails.
+    const QColor panneauEcran = Chart1->panelColor();
+    const QColor categoriesEcran = Chart1->bottomAxisLabelColor();
+    const auto remettre = qScopeGuard([Chart1, panneauEcran, categoriesEcran] {
         Chart1->setPanelColor(panneauEcran);
         Chart1->setBottomAxisLabelColor(categoriesEcran);
     });
