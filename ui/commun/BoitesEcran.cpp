@@ -3,6 +3,7 @@
 
 #include "Centrage.h"
 #include "Identite.h"
+#include "Modal.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -66,18 +67,18 @@ QMessageBox *TBoitesEcran::creerInformation(const QString &message)
 bool TBoitesEcran::confirmer(const QString &question)
 {
     std::unique_ptr<QMessageBox> boite(creerConfirmation(question));
-    boite->exec();
+    Modal::executer(*boite);
     return boite->clickedButton() == boite->defaultButton();
 }
 
 void TBoitesEcran::erreur(const QString &message)
 {
     std::unique_ptr<QMessageBox> boite(creerErreur(message));
-    boite->exec();
+    Modal::executer(*boite);
 }
 
 void TBoitesEcran::information(const QString &message)
 {
     std::unique_ptr<QMessageBox> boite(creerInformation(message));
-    boite->exec();
+    Modal::executer(*boite);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogueFichierEcran.h"
 
+#include "Modal.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -23,7 +25,7 @@ QFileDialog *TDialogueFichierEcran::creerDialogue(QWidget *parent, const TDemand
 QString TDialogueFichierEcran::cheminEnregistrement(QWidget *parent, const TDemandeEnregistrement &demande)
 {
     std::unique_ptr<QFileDialog> dialogue(creerDialogue(parent, demande));
-    if (dialogue->exec() != QDialog::Accepted)
+    if (Modal::executer(*dialogue) != QDialog::Accepted)
         return QString();
     const QStringList choisis = dialogue->selectedFiles();
     return choisis.value(0);

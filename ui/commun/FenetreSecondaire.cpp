@@ -2,6 +2,7 @@
 #include "FenetreSecondaire.h"
 
 #include "Centrage.h"
+#include "Modal.h"
 
 #include <QContextMenuEvent>
 
@@ -18,7 +19,7 @@ TFenetreSecondaire::TFenetreSecondaire(const QSize &taille, QWidget *parent)
 int TFenetreSecondaire::ShowModal()
 {
     Centrage::centrer(this);
-    return exec();
+    return Modal::executer(*this);
 }
 
 void TFenetreSecondaire::PopupMenu1Popup()
