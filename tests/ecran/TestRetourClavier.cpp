@@ -12,36 +12,67 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QPointer>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
-// Closes the first modal window that opens, with Escape ("Non", "OK", or
-// closing the dialog or secondary window), once it has the keyboard.
-void fermerLaBoiteQuiVient(bool &vue)
+// Answers every modal window that opens, once it has the keyboard: a file
+// dialog with the path given (or Escape without one), any other with Escape
+// ("Non", "OK", or closing the secondary window). Counts them.
+class TRepondeur : public QObject
 {
-    auto *minuterie = new QTimer;
-    QObject::connect(minuterie, &QTimer::timeout, minuterie, [minuterie, &vue] {
+public:
+    explicit TRepondeur(QString chemin)
+        : m_chemin(std::move(chemin))
+    {
+        startTimer(50);
+    }
+    int vues = 0;
+
+protected:
+    void timerEvent(QTimerEvent *) override
+    {
         QWidget *boite = QApplication::activeModalWidget();
-        if (!boite || !boite->isActiveWindow())
+        if (!boite || boite == m_derniere)
             return;
-        vue = true;
-        minuterie->deleteLater();
+        // A box that never gets the keyboard is answered all the same after
+        // two seconds, and the check that follows tells.
+        if (!boite->isActiveWindow() && ++m_attente < 40)
+            return;
+        m_attente = 0;
+        m_derniere = boite;
+        ++vues;
+        auto *dialogue = qobject_cast<QFileDialog *>(boite);
+        if (dialogue && !m_chemin.isEmpty()) {
+            dialogue->selectFile(m_chemin);
+            QMetaObject::invokeMethod(dialogue, "accept");
+            return;
+        }
         QTest::keyClick(boite, Qt::Key_Escape);
-    });
-    minuterie->start(50);
-}
+    }
+
+private:
+    QString m_chemin;
+    QPointer<QWidget> m_derniere;
+    int m_attente = 0;
+};
 
 struct TCas
 {
     const char *nom;
     std::function<void(Tprogramform &)> commande;
+    int boites = 1;
+    QString chemin = QString(); // what the file dialog is answered with
 };
 
 } // namespace
@@ -50,6 +81,10 @@ TEST(RetourClavier, TheMainWindowHasTheKeyboardBackAfterEachBoxOrWindow)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under avec-xvfb";
     auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());
+    // The file dialog opens in an empty home folder of its own.
+    QTemporaryDir maison;
+    ASSERT_TRUE(maison.isValid());
+    qputenv("HOME", maison.path().toLocal8Bit());
     TProgramme programme(*application);
     Tprogramform &fenetre = programme.fenetrePrincipale();
     programme.montrer();
@@ -63,6 +98,9 @@ TEST(RetourClavier, TheMainWindowHasTheKeyboardBackAfterEachBoxOrWindow)
         {"Formules, closed", [](Tprogramform &f) { f.Image2Click(); }},
         {"A propos, closed", [](Tprogramform &f) { f.Image7Click(); }},
         {"Enregistrer en PDF, cancelled", [](Tprogramform &f) { f.Dossier->RaccourciEnregistrer->activated(); }},
+        // The error box opens right after the dialog has closed.
+        {"Enregistrer en PDF into a folder that cannot be written, then its error box",
+         [](Tprogramform &f) { f.Dossier->RaccourciEnregistrer->activated(); }, 2, QStringLiteral("/proc/fiche.pdf")},
         {"an unreadable birth date's error box",
          [](Tprogramform &f) {
              f.EditNAISSANCE->setText(QStringLiteral("31/02/1966"));
@@ -71,10 +109,9 @@ TEST(RetourClavier, TheMainWindowHasTheKeyboardBackAfterEachBoxOrWindow)
     };
     for (const TCas &c : cas) {
         SCOPED_TRACE(c.nom);
-        bool vue = false;
-        fermerLaBoiteQuiVient(vue);
+        TRepondeur repondeur(c.chemin);
         c.commande(fenetre);
-        ASSERT_TRUE(vue) << "no box or window opened";
+        ASSERT_EQ(repondeur.vues, c.boites) << "not the boxes or windows expected";
         EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.isActiveWindow(); }, 3000))
             << "the main window did not get the keyboard back";
         EXPECT_EQ(QApplication::focusWidget(), fenetre.EditNOM);

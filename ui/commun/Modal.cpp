@@ -5,11 +5,22 @@
 #include <QDialog>
 #include <QPointer>
 
+namespace {
+// The window the last box gave the keyboard back to. X answers that request
+// later: a box opened right after another one (the error box after the file
+// dialog) finds no window active yet, and gives the keyboard back to this one.
+QPointer<QWidget> dernierRendu;
+} // namespace
+
 int Modal::executer(QDialog &dialogue)
 {
-    const QPointer<QWidget> avant = QApplication::activeWindow();
+    QPointer<QWidget> avant = QApplication::activeWindow();
+    if (!avant)
+        avant = dernierRendu;
     const int resultat = dialogue.exec();
-    if (avant && avant->isVisible() && avant != &dialogue)
+    if (avant && avant->isVisible() && avant != &dialogue) {
         avant->activateWindow();
+        dernierRendu = avant;
+    }
     return resultat;
 }
