@@ -4,6 +4,7 @@
 #include "Chart.h"
 #include "Identite.h"
 #include "Images.h"
+#include "MembresNommes.h"
 #include "Polices.h"
 #include "QRChart.h"
 #include "QRImage.h"
@@ -13,17 +14,15 @@
 #include <QPainter>
 #include <QScopeGuard>
 
-#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
 
 using R = TQuickReportImage;
-using TMembre = TQRLabel *TQuickReportImage::*;
 
 // The members of the value items, by the items' names.
-const std::pair<const char *, TMembre> membresValeur[] = {
+const TMembreNomme<TQuickReportImage, TQRLabel> membresValeur[] = {
     {"QRLabel2", &R::QRLabel2},   {"QRLabel3", &R::QRLabel3},   {"QRLabel4", &R::QRLabel4},
     {"QRLabel5", &R::QRLabel5},   {"QRLabel40", &R::QRLabel40}, {"QRLabel41", &R::QRLabel41},
     {"QRLabel42", &R::QRLabel42}, {"QRLabel43", &R::QRLabel43}, {"QRLabel8", &R::QRLabel8},
@@ -227,10 +226,8 @@ TQuickReportImage::TQuickReportImage(TBoites &boites, QObject *parent)
                 m_entrees.at(a.rang) = label;
             if (a.valeur == TValeur::Resultat)
                 m_resultats.at(a.rang) = label;
-            for (const auto &[nomMembre, membre] : membresValeur) {
-                if (a.nom == std::string_view(nomMembre))
-                    this->*membre = label;
-            }
+            if (TQRLabel *TQuickReportImage::*membre = membreNomme(membresValeur, a.nom))
+                this->*membre = label;
             break;
         }
         case TGenre::Banniere:

@@ -3,6 +3,7 @@
 
 #include "GradPan.h"
 #include "ImagePeinte.h"
+#include "MembresNommes.h"
 #include "OHSymbLabel.h"
 #include "Polices.h"
 #include "PresentationEstimateurs.h"
@@ -10,7 +11,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-#include <string_view>
 #include <utility>
 
 namespace {
@@ -47,7 +47,7 @@ struct TEtiquette
 using F = TFormuleForm;
 
 // The members of the estimators' titles, by the titles' names.
-const std::pair<const char *, QLabel * TFormuleForm::*> membresTitre[] = {
+const TMembreNomme<TFormuleForm, QLabel> membresTitre[] = {
     {"Label20", &F::Label20}, {"Label1", &F::Label1}, {"Label2", &F::Label2},
     {"Label3", &F::Label3},   {"Label4", &F::Label4},
 };
@@ -57,11 +57,7 @@ const std::pair<const char *, QLabel * TFormuleForm::*> membresTitre[] = {
 TEtiquette titre(int rangee)
 {
     const TPresentationEstimateur &e = Presentations[rangee];
-    QLabel *TFormuleForm::*membre = nullptr;
-    for (const auto &[nom, m] : membresTitre) {
-        if (std::string_view(nom) == e.titreFormules)
-            membre = m;
-    }
+    QLabel *TFormuleForm::*membre = membreNomme(membresTitre, e.titreFormules);
     return {e.titreFormules, membre, nullptr,     26, 135 + 56 * rangee, e.largeurTitreFormules, 20, 11, true, Blanc,
             GaucheCentre,    false,  e.nomImprime};
 }

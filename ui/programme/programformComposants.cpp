@@ -18,6 +18,7 @@
 #include "Horloge.h"
 #include "Identite.h"
 #include "ImagePeinte.h"
+#include "MembresNommes.h"
 #include "Polices.h"
 #include "PresentationEstimateurs.h"
 #include "ProposForm.h"
@@ -33,7 +34,6 @@
 
 #include <iterator>
 #include <memory>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -97,7 +97,7 @@ using P = Tprogramform;
 
 // The members of the estimators' components, by the components' names.
 template<class T>
-using TMembre = std::pair<const char *, T * Tprogramform::*>;
+using TMembre = TMembreNomme<Tprogramform, T>;
 
 const TMembre<QLabel> membresLegende[] = {
     {"Label17", &P::Label17}, {"Label13", &P::Label13}, {"Label20", &P::Label20}, {"Label10", &P::Label10},
@@ -109,17 +109,6 @@ const TMembre<TFlatEdit> membresResultat[] = {
     {"EDITBJORNSSON", &P::EDITBJORNSSON}, {"EDITCOCKCROFT", &P::EDITCOCKCROFT}, {"EDITGATES", &P::EDITGATES},
     {"EDITJELLIFFE", &P::EDITJELLIFFE},   {"EDITLEVEY", &P::EDITLEVEY},
 };
-
-// The member named so, or none (a component may have no member of its own).
-template<class T, size_t N>
-T *Tprogramform::*membre(const TMembre<T> (&membres)[N], const char *nom)
-{
-    for (const auto &[n, m] : membres) {
-        if (std::string_view(n) == nom)
-            return m;
-    }
-    return nullptr;
-}
 
 // The estimators' rows, 24 pixels apart.
 constexpr int hautEstimateurs = 351;
@@ -210,11 +199,18 @@ void Tprogramform::creerLegendes()
     auto ligne = [](int i) { return hautEstimateurs + i * ecartEstimateurs; };
     for (int i = 0; i < NombrePresentations; ++i) {
         const char *nom = Presentations[i].labelFormule;
-        creer({membre(membresLegende, nom), nom, "Formule de", {34, ligne(i), 57, 20}, 11, false, Qt::white, aGauche});
+        creer({membreNomme(membresLegende, nom),
+               nom,
+               "Formule de",
+               {34, ligne(i), 57, 20},
+               11,
+               false,
+               Qt::white,
+               aGauche});
     }
     for (int i = 0; i < NombrePresentations; ++i) {
         const TPresentationEstimateur &e = Presentations[i];
-        m_legendesResultat.at(i) = creer({membre(membresLegende, e.labelLegende),
+        m_legendesResultat.at(i) = creer({membreNomme(membresLegende, e.labelLegende),
                                           e.labelLegende,
                                           e.legende,
                                           {90, ligne(i), e.largeurLegende, 20},
@@ -225,7 +221,8 @@ void Tprogramform::creerLegendes()
     }
     for (int i = 0; i < NombrePresentations; ++i) {
         const char *nom = Presentations[i].labelUnite;
-        creer({membre(membresLegende, nom), nom, "ml/min", {196, ligne(i), 33, 20}, 11, false, Qt::white, aDroite});
+        creer(
+            {membreNomme(membresLegende, nom), nom, "ml/min", {196, ligne(i), 33, 20}, 11, false, Qt::white, aDroite});
     }
     for (const TEtiquette &l : etiquettesBarreOutils)
         creer(l);
@@ -298,7 +295,7 @@ void Tprogramform::creerChamps()
         champ->setCursor(Qt::ArrowCursor);
         champ->setInerteSouris(true);
         m_resultats.at(i) = champ;
-        if (auto m = membre(membresResultat, e.champ))
+        if (auto m = membreNomme(membresResultat, e.champ))
             this->*m = champ;
     }
 }
