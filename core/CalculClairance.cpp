@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CalculClairance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -114,6 +115,80 @@ void calculerFemmes(const TEntreesCalcul &e, double facteurPeau, TClairances &r)
     }
 }
 
+// The three of today's laboratories, in ml/min/1.73 m². S is in mg/l: S ÷ 10
+// is in mg/dl, S ÷ 10 × 88.4 in µmol/l. The skin factor of MDRD is its own
+// (1.212), taken where the five take theirs: black skin when the factor the
+// five use is FacteurPeauNoire.
+
+// EKFC's Q, the median creatinine of healthy people of that age and sex, in
+// µmol/l: 80 for men and 62 for women above 25 years; at 25 years and under,
+// ln Q is the cubic in age with a log term that Pottel et al. (Ann Intern
+// Med 2021;174:183-191, doi:10.7326/M20-4366) fitted for each sex, as the
+// kidney.epi package (scientific-tools-org/kidney.epi, R/egfr_ekfc.R)
+// transcribes it from the publication:
+//   men:   ln Q = 3.200 + 0.259 A − 0.543 ln A − 0.00763 A² + 0.0000790 A³
+//   women: ln Q = 3.080 + 0.177 A − 0.223 ln A − 0.00596 A² + 0.0000686 A³
+Etendu qEkfcHommes(Etendu A)
+{
+    if (A > 25.0L)
+        return 80.0L;
+    return std::exp(3.200L + 0.259L * A - 0.543L * std::log(A) - 0.00763L * (A * A) + 0.0000790L * (A * A * A));
+}
+
+Etendu qEkfcFemmes(Etendu A)
+{
+    if (A > 25.0L)
+        return 62.0L;
+    return std::exp(3.080L + 0.177L * A - 0.223L * std::log(A) - 0.00596L * (A * A) + 0.0000686L * (A * A * A));
+}
+
+// 107.3 × (Scr/Q)^α × 0.990^(A − 40) above 40 years; α = −0.322 below Q,
+// −1.132 from Q on.
+Etendu ekfc(Etendu rapport, Etendu A)
+{
+    const Etendu alpha = rapport < 1.0L ? -0.322L : -1.132L;
+    const Etendu E = 107.3L * puissance(rapport, alpha);
+    if (A > 40.0L)
+        return E * puissance(0.990L, A - 40.0L);
+    return E;
+}
+
+Etendu facteurNoirMdrd(double facteurPeau)
+{
+    return facteurPeau == FacteurPeauNoire ? 1.212L : 1.0L;
+}
+
+void calculerActuelsHommes(const TEntreesCalcul &e, double facteurPeau, TDebitsFiltration &r)
+{
+    const Etendu A = e.Age;
+    const Etendu S = e.Creat;
+
+    {
+        // κ = 0.9, α = −0.302.
+        const Etendu k = S / 10.0L / 0.9L;
+        r.CkdEpi2021 = stocker(142.0L * puissance(std::min(k, 1.0L), -0.302L) * puissance(std::max(k, 1.0L), -1.200L) *
+                               puissance(0.9938L, A));
+    }
+    r.Ekfc = stocker(ekfc(S / 10.0L * 88.4L / qEkfcHommes(A), A));
+    r.Mdrd175 = stocker(175.0L * puissance(S / 10.0L, -1.154L) * puissance(A, -0.203L) * facteurNoirMdrd(facteurPeau));
+}
+
+void calculerActuelsFemmes(const TEntreesCalcul &e, double facteurPeau, TDebitsFiltration &r)
+{
+    const Etendu A = e.Age;
+    const Etendu S = e.Creat;
+
+    {
+        // κ = 0.7, α = −0.241.
+        const Etendu k = S / 10.0L / 0.7L;
+        r.CkdEpi2021 = stocker(142.0L * puissance(std::min(k, 1.0L), -0.241L) * puissance(std::max(k, 1.0L), -1.200L) *
+                               puissance(0.9938L, A) * 1.012L);
+    }
+    r.Ekfc = stocker(ekfc(S / 10.0L * 88.4L / qEkfcFemmes(A), A));
+    r.Mdrd175 =
+        stocker(175.0L * puissance(S / 10.0L, -1.154L) * puissance(A, -0.203L) * 0.742L * facteurNoirMdrd(facteurPeau));
+}
+
 } // namespace
 
 TIssueCalcul TCalculClairance::Calculer(const TFichePatient &fiche, const TDateCivile &aujourdhui,
@@ -134,9 +209,13 @@ TIssueCalcul TCalculClairance::Calculer(const TFichePatient &fiche, const TDateC
         switch (lecture.Entrees.Sexe) {
         case sxMasculin:
             calculerHommes(lecture.Entrees, m_facteurPeau, m_resultats);
+            if (actuelsApplicables(lecture.Entrees))
+                calculerActuelsHommes(lecture.Entrees, m_facteurPeau, m_actuels);
             break;
         case sxFeminin:
             calculerFemmes(lecture.Entrees, m_facteurPeau, m_resultats);
+            if (actuelsApplicables(lecture.Entrees))
+                calculerActuelsFemmes(lecture.Entrees, m_facteurPeau, m_actuels);
             break;
         case sxInconnu:
             break;
@@ -147,7 +226,17 @@ TIssueCalcul TCalculClairance::Calculer(const TFichePatient &fiche, const TDateC
     return {icFait, {}};
 }
 
+bool TCalculClairance::actuelsApplicables(const TEntreesCalcul &entrees)
+{
+    m_actuelsApplicables = entrees.Age >= AgeMinimalActuels;
+    if (!m_actuelsApplicables)
+        m_actuels = TDebitsFiltration{};
+    return m_actuelsApplicables;
+}
+
 void TCalculClairance::RemiseAZero()
 {
     m_resultats = TClairances{};
+    m_actuels = TDebitsFiltration{};
+    m_actuelsApplicables = true;
 }

@@ -77,6 +77,6 @@ double FacteurDePeau(const std::string &textePeau, double facteurPrecedent)
     if (textePeau == "Blanche")
         return 1.0;
     if (textePeau == "Noire")
-        return 1.21;
+        return FacteurPeauNoire;
     return facteurPrecedent;
 }

@@ -73,5 +73,9 @@ struct TLectureFiche
 TLectureFiche LireFiche(const TFichePatient &fiche, const TDateCivile &aujourdhui, const TReglagesDate &reglages,
                         const std::string &separateurDecimal);
 
-// 1.0 for "Blanche", 1.21 for "Noire", otherwise the previous factor.
+// The skin factor of the five for "Noire".
+inline constexpr double FacteurPeauNoire = 1.21;
+
+// 1.0 for "Blanche", FacteurPeauNoire for "Noire", otherwise the previous
+// factor.
 double FacteurDePeau(const std::string &textePeau, double facteurPrecedent);
