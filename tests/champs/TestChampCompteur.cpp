@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -152,12 +154,153 @@ INSTANTIATE_TEST_SUITE_P(Touches, ToucheRefuseeDansUnCompteur,
                              return std::string(info.param.nom);
                          });
 
+// Each key from a starting value, in a field that has the focus.
+struct CasTouche
+{
+    const char *nom;
+    const char *avant;
+    int touche;
+    const char *apres;
+};
+
+class ToucheDUnCompteur : public ChampCompteur, public ::testing::WithParamInterface<CasTouche>
+{};
+
+TEST_P(ToucheDUnCompteur, DonneLaValeurAttendue)
+{
+    const CasTouche &c = GetParam();
+    compteur->setText(QString::fromLatin1(c.avant));
+    compteur->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(compteur, Qt::Key(c.touche));
+    EXPECT_EQ(compteur->texte(), QString::fromLatin1(c.apres));
+    EXPECT_FALSE(compteur->minuterieRepetition().isActive()) << "released, nothing repeats";
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, ToucheDUnCompteur,
+                         ::testing::Values(CasTouche{"Haut", "69", Qt::Key_Up, "70"},
+                                           CasTouche{"Bas", "69", Qt::Key_Down, "68"},
+                                           CasTouche{"PagePrecedente", "69", Qt::Key_PageUp, "79"},
+                                           CasTouche{"PageSuivante", "69", Qt::Key_PageDown, "59"},
+                                           CasTouche{"Debut", "69", Qt::Key_Home, "1"},
+                                           CasTouche{"Fin", "69", Qt::Key_End, "200"},
+                                           CasTouche{"HautAuMaximum", "200", Qt::Key_Up, "200"},
+                                           CasTouche{"BasAuMinimum", "1", Qt::Key_Down, "1"},
+                                           CasTouche{"PagePrecedenteJusquAuMaximum", "195", Qt::Key_PageUp, "200"},
+                                           CasTouche{"PageSuivanteJusquAuMinimum", "5", Qt::Key_PageDown, "1"},
+                                           CasTouche{"PagePrecedenteAuMaximum", "200", Qt::Key_PageUp, "200"},
+                                           CasTouche{"GauchePourRien", "69", Qt::Key_Left, "69"},
+                                           CasTouche{"DroitePourRien", "69", Qt::Key_Right, "69"}),
+                         [](const ::testing::TestParamInfo<CasTouche> &info) { return std::string(info.param.nom); });
+
+// The keyboard's own repeat, as X delivers it while a key is held.
+void repetitionDuClavier(QWidget *w, int touche)
+{
+    QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(w, &relache);
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(w, &appui);
+}
+
+TEST_F(ChampCompteur, UneToucheTenueRepeteCommeUneFlecheTenue)
+{
+    compteur->setText(QStringLiteral("20"));
+    compteur->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(compteur, Qt::Key_PageDown);
+    EXPECT_EQ(compteur->texte(), QStringLiteral("10"));
+    QTimer &minuterie = compteur->minuterieRepetition();
+    ASSERT_TRUE(minuterie.isActive());
+    EXPECT_EQ(minuterie.interval(), 400);
+    // The keyboard's repeats are left aside: the field keeps its own pace.
+    for (int i = 0; i < 5; ++i)
+        repetitionDuClavier(compteur, Qt::Key_PageDown);
+    EXPECT_EQ(compteur->texte(), QStringLiteral("10"));
+    ASSERT_TRUE(minuterie.isActive());
+    tic();
+    EXPECT_EQ(compteur->texte(), QStringLiteral("1"));
+    EXPECT_EQ(minuterie.interval(), 100);
+    tic();
+    EXPECT_EQ(compteur->texte(), QStringLiteral("1"));
+    QTest::keyRelease(compteur, Qt::Key_PageDown);
+    EXPECT_FALSE(minuterie.isActive());
+
+    // Up held then Down pressed: Down takes over; its release ends it.
+    QTest::keyPress(compteur, Qt::Key_Up);
+    tic();
+    EXPECT_EQ(compteur->texte(), QStringLiteral("3"));
+    QTest::keyPress(compteur, Qt::Key_Down);
+    tic();
+    EXPECT_EQ(compteur->texte(), QStringLiteral("1"));
+    QTest::keyRelease(compteur, Qt::Key_Up);
+    EXPECT_TRUE(minuterie.isActive()) << "the release of a key no longer held";
+    QTest::keyRelease(compteur, Qt::Key_Down);
+    EXPECT_FALSE(minuterie.isActive());
+}
+
+TEST_F(ChampCompteur, LaRepetitionSArreteQuandLaFocalitePart)
+{
+    compteur->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(compteur, Qt::Key_Up);
+    ASSERT_TRUE(compteur->minuterieRepetition().isActive());
+    autre->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(compteur->minuterieRepetition().isActive());
+    EXPECT_EQ(compteur->texte(), QStringLiteral("70"));
+}
+
+// The focus shows as in a field entered by Tab: the whole text selected,
+// whatever key or arrow changed the value, and nothing selected once it left.
+TEST_F(ChampCompteur, LaFocaliteSeVoit)
+{
+    EXPECT_FALSE(compteur->hasSelectedText());
+    QTest::keyClick(autre, Qt::Key_Tab);
+    ASSERT_TRUE(compteur->hasFocus());
+    EXPECT_EQ(compteur->selectedText(), QStringLiteral("69"));
+    for (int touche : {Qt::Key_Up, Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_PageDown}) {
+        QTest::keyClick(compteur, Qt::Key(touche));
+        EXPECT_EQ(compteur->selectedText(), compteur->text()) << "after key " << touche;
+    }
+    EXPECT_EQ(compteur->text(), QStringLiteral("190"));
+    EXPECT_EQ(compteur->cursorPosition(), 0) << "shown from its first digit";
+    autre->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(compteur->hasSelectedText());
+    appuyer(compteur->flecheBas());
+    relacher(compteur->flecheBas());
+    ASSERT_TRUE(compteur->hasFocus());
+    EXPECT_EQ(compteur->selectedText(), QStringLiteral("189"));
+}
+
+TEST_F(ChampCompteur, UnTexteQuiNEstPasUnEntierDansLesBornesNeS_yEcritPas)
+{
+    const std::pair<const char *, const char *> cas[] = {
+        {"abc", "69"}, {"12,5", "69"}, {"", "69"},     {"999", "200"},
+        {"0", "1"},    {"-7", "1"},    {" 42 ", "42"}, {"99999999999999999999", "42"},
+    };
+    for (const auto &[ecrit, lu] : cas) {
+        compteur->setText(QString::fromLatin1(ecrit));
+        EXPECT_EQ(compteur->texte(), QString::fromLatin1(lu)) << "written: " << ecrit;
+    }
+}
+
+TEST_F(ChampCompteur, SaBulleNommeLesTouches)
+{
+    compteur->setToolTip(QStringLiteral("69 kg"));
+    const QString bulle = compteur->bulleAffichee();
+    EXPECT_TRUE(bulle.startsWith(QStringLiteral("69 kg\n")));
+    for (const char *mot : {"↑", "↓", "Page préc.", "Page suiv.", "10", "Début : 1", "Fin : 200"})
+        EXPECT_TRUE(bulle.contains(QString::fromUtf8(mot))) << mot;
+    QHelpEvent aide(QEvent::ToolTip, QPoint(10, 10), compteur->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(compteur, &aide);
+    EXPECT_EQ(QToolTip::text(), bulle);
+    QToolTip::hideText();
+    compteur->setToolTip(QString());
+    EXPECT_EQ(compteur->bulleAffichee(), compteur->aideClavier());
+}
+
 TEST_F(ChampCompteur, UnClicAilleursQueSurLesFlechesNeDonnePasLaFocalite)
 {
     QTest::mouseClick(compteur, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(compteur->hasFocus());
     EXPECT_EQ(compteur->texte(), QStringLiteral("69"));
-    EXPECT_EQ(compteur->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(compteur->focusPolicy(), Qt::TabFocus);
 }
 
 } // namespace

@@ -18,7 +18,8 @@ TEST_F(FenetrePrincipale, OrdreDeTabulation)
     QWidget *const ordre[] = {fenetre->EditNOM,    fenetre->EditPRENOM,    fenetre->EditNAISSANCE,
                               fenetre->EditEXAMEN, fenetre->EDITCOCKCROFT, fenetre->EDITBJORNSSON,
                               fenetre->EDITGATES,  fenetre->EDITJELLIFFE,  fenetre->EDITLEVEY,
-                              fenetre->COMBOSEX,   fenetre->COMBOSKIN,     fenetre->EditNOM};
+                              fenetre->COMBOSEX,   fenetre->COMBOSKIN,     fenetre->EDITPOIDS,
+                              fenetre->EDITCREAT,  fenetre->EditNOM};
     fenetre->EditNOM->setFocus(Qt::TabFocusReason);
     for (size_t i = 1; i < std::size(ordre); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -30,6 +31,38 @@ TEST_F(FenetrePrincipale, OrdreDeTabulation)
     }
 }
 
+// The weight and the creatinine set from the keyboard alone, after the skin
+// colour in the Tab order, then computed by F9.
+TEST_F(FenetrePrincipale, LePoidsEtLaCreatinineSeReglentAuClavier)
+{
+    fenetre->COMBOSKIN->setFocus(Qt::TabFocusReason);
+    struct Pas
+    {
+        int touche;
+        QWidget *focalite;
+        const char *poids;
+        const char *creat;
+    };
+    QWidget *const poids = fenetre->EDITPOIDS;
+    QWidget *const creat = fenetre->EDITCREAT;
+    const Pas pas[] = {
+        {Qt::Key_Tab, poids, "69", "7"},   {Qt::Key_PageDown, poids, "59", "7"}, {Qt::Key_Up, poids, "60", "7"},
+        {Qt::Key_Tab, creat, "60", "7"},   {Qt::Key_PageUp, creat, "60", "17"},  {Qt::Key_PageUp, creat, "60", "27"},
+        {Qt::Key_Down, creat, "60", "26"}, {Qt::Key_Backtab, poids, "60", "26"}, {Qt::Key_End, poids, "200", "26"},
+        {Qt::Key_Home, poids, "1", "26"},  {Qt::Key_PageUp, poids, "11", "26"},
+    };
+    for (size_t i = 0; i < std::size(pas); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(pas[i].touche));
+        EXPECT_EQ(QApplication::focusWidget(), pas[i].focalite) << "after key " << i;
+        EXPECT_EQ(fenetre->EDITPOIDS->texte(), QString::fromLatin1(pas[i].poids)) << "after key " << i;
+        EXPECT_EQ(fenetre->EDITCREAT->texte(), QString::fromLatin1(pas[i].creat)) << "after key " << i;
+    }
+    EXPECT_EQ(fenetre->EDITCOCKCROFT->texte(), auDemarrage.cockcroft) << "a step computes nothing";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    EXPECT_NE(fenetre->EDITCOCKCROFT->texte(), auDemarrage.cockcroft);
+    EXPECT_EQ(fenetre->textesFiche().mid(6, 2), (QStringList{QStringLiteral("11"), QStringLiteral("26")}));
+}
+
 TEST_F(FenetrePrincipale, TabDepuisLeGraphiqueVaAuResultatDeGates)
 {
     ASSERT_TRUE(fenetre->Chart1->hasFocus());
@@ -37,10 +70,9 @@ TEST_F(FenetrePrincipale, TabDepuisLeGraphiqueVaAuResultatDeGates)
     EXPECT_EQ(QApplication::focusWidget(), fenetre->EDITGATES);
 }
 
-TEST_F(FenetrePrincipale, LesCompteursEtLeGraphiqueNeSontPasDesArretsDeTabulation)
+TEST_F(FenetrePrincipale, LeGraphiqueNEstPasUnArretDeTabulation)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{fenetre->EDITPOIDS, fenetre->EDITCREAT, fenetre->Chart1})
-        EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus) << w->objectName().toStdString();
+    EXPECT_FALSE(fenetre->Chart1->focusPolicy() & Qt::TabFocus);
 }
 
 QString nomAccessible(QWidget *w)

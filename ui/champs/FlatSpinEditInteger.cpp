@@ -2,10 +2,12 @@
 #include "FlatSpinEditInteger.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -13,11 +15,12 @@ TFlatSpinEditInteger::TFlatSpinEditInteger(QWidget *parent)
     : TFlatEdit(parent)
 {
     setReadOnly(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setInerteSouris(true);
     setTextMargins(1, 1, largeurFleches() + 1, 1);
     m_repetition.setSingleShot(false);
     connect(&m_repetition, &QTimer::timeout, this, &TFlatSpinEditInteger::repeter);
+    connect(this, &QLineEdit::textChanged, this, &TFlatSpinEditInteger::montrerFocalite);
 }
 
 void TFlatSpinEditInteger::setBornes(int minimum, int maximum)
@@ -33,12 +36,43 @@ int TFlatSpinEditInteger::valeur() const
     return ok ? v : m_minimum;
 }
 
-void TFlatSpinEditInteger::pas(int sens)
+void TFlatSpinEditInteger::setText(const QString &texte)
 {
-    const int avant = valeur();
-    const long long apres = std::clamp<long long>(static_cast<long long>(avant) + sens, m_minimum, m_maximum);
-    if (QString::number(apres) != text())
-        setText(QString::number(apres));
+    bool ok = false;
+    const long long v = texte.trimmed().toLongLong(&ok);
+    if (!ok)
+        return;
+    const QString nouveau = QString::number(std::clamp<long long>(v, m_minimum, m_maximum));
+    if (nouveau != text())
+        TFlatEdit::setText(nouveau);
+}
+
+void TFlatSpinEditInteger::pas(int ecart)
+{
+    setText(QString::number(static_cast<long long>(valeur()) + ecart));
+}
+
+QString TFlatSpinEditInteger::aideClavier() const
+{
+    return QStringLiteral("↑ et ↓ : plus ou moins 1\nPage préc. et Page suiv. : plus ou moins %1\n"
+                          "Début : %2, Fin : %3")
+        .arg(grandPas())
+        .arg(m_minimum)
+        .arg(m_maximum);
+}
+
+QString TFlatSpinEditInteger::bulleAffichee() const
+{
+    return toolTip().isEmpty() ? aideClavier() : toolTip() + QLatin1Char('\n') + aideClavier();
+}
+
+bool TFlatSpinEditInteger::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), bulleAffichee(), this);
+        return true;
+    }
+    return TFlatEdit::event(event);
 }
 
 QRect TFlatSpinEditInteger::flecheHaut() const
@@ -59,7 +93,8 @@ void TFlatSpinEditInteger::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QColor cadre = couleurCadre();
     for (const QRect &r : {flecheHaut(), flecheBas()}) {
-        const bool enfonce = (r == flecheHaut() && m_sensTenu > 0) || (r == flecheBas() && m_sensTenu < 0);
+        const bool tenue = m_ecartTenu != 0 && m_toucheTenue == 0;
+        const bool enfonce = tenue && (r == flecheHaut() ? m_ecartTenu > 0 : m_ecartTenu < 0);
         painter.fillRect(r, enfonce ? cadre.lighter(130) : QColor(Qt::white));
         painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), cadre);
     }
@@ -89,11 +124,41 @@ void TFlatSpinEditInteger::paintEvent(QPaintEvent *event)
     triangle(QRectF(flecheBas()).adjusted(1, 0, 0, 0), false);
 }
 
+namespace {
+int ecartDeTouche(int touche)
+{
+    switch (touche) {
+    case Qt::Key_Up:
+        return 1;
+    case Qt::Key_Down:
+        return -1;
+    case Qt::Key_PageUp:
+        return TFlatSpinEditInteger::grandPas();
+    case Qt::Key_PageDown:
+        return -TFlatSpinEditInteger::grandPas();
+    default:
+        return 0;
+    }
+}
+} // namespace
+
 void TFlatSpinEditInteger::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        pas(event->key() == Qt::Key_Up ? 1 : -1);
+    if (const int ecart = ecartDeTouche(event->key())) {
         event->accept();
+        // The keyboard's own repeat is left aside: the field repeats at its
+        // own pace, as for a held arrow.
+        if (event->isAutoRepeat() && m_toucheTenue == event->key())
+            return;
+        arreterRepetition();
+        pas(ecart);
+        tenir(ecart, event->key());
+        return;
+    }
+    if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+        event->accept();
+        arreterRepetition();
+        setText(QString::number(event->key() == Qt::Key_Home ? m_minimum : m_maximum));
         return;
     }
     const bool refuse = event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Paste) ||
@@ -106,6 +171,33 @@ void TFlatSpinEditInteger::keyPressEvent(QKeyEvent *event)
         return;
     }
     TFlatEdit::keyPressEvent(event);
+    montrerFocalite();
+}
+
+void TFlatSpinEditInteger::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat() && m_toucheTenue != 0 && event->key() == m_toucheTenue)
+        arreterRepetition();
+    TFlatEdit::keyReleaseEvent(event);
+}
+
+void TFlatSpinEditInteger::focusInEvent(QFocusEvent *event)
+{
+    TFlatEdit::focusInEvent(event);
+    montrerFocalite();
+}
+
+void TFlatSpinEditInteger::focusOutEvent(QFocusEvent *event)
+{
+    // A key or arrow held when the focus goes gives no release here.
+    arreterRepetition();
+    TFlatEdit::focusOutEvent(event);
+}
+
+void TFlatSpinEditInteger::montrerFocalite()
+{
+    if (hasFocus() && selectedText() != text())
+        selectAll();
 }
 
 void TFlatSpinEditInteger::mousePressEvent(QMouseEvent *event)
@@ -119,10 +211,9 @@ void TFlatSpinEditInteger::mousePressEvent(QMouseEvent *event)
             // Another field that may not be left keeps the focus; nothing steps.
             if (!hasFocus())
                 return;
-            m_sensTenu = sens;
+            arreterRepetition();
             pas(sens);
-            m_repetition.start(delaiPremiereRepetition());
-            update();
+            tenir(sens, 0);
             return;
         }
     }
@@ -137,7 +228,7 @@ void TFlatSpinEditInteger::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TFlatSpinEditInteger::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && m_sensTenu != 0) {
+    if (event->button() == Qt::LeftButton && m_ecartTenu != 0 && m_toucheTenue == 0) {
         arreterRepetition();
         event->accept();
         return;
@@ -151,21 +242,30 @@ void TFlatSpinEditInteger::hideEvent(QHideEvent *event)
     TFlatEdit::hideEvent(event);
 }
 
+void TFlatSpinEditInteger::tenir(int ecart, int touche)
+{
+    m_ecartTenu = ecart;
+    m_toucheTenue = touche;
+    m_repetition.start(delaiPremiereRepetition());
+    update();
+}
+
 void TFlatSpinEditInteger::repeter()
 {
-    if (m_sensTenu == 0) {
+    if (m_ecartTenu == 0) {
         arreterRepetition();
         return;
     }
     m_repetition.setInterval(delaiRepetition());
-    pas(m_sensTenu);
+    pas(m_ecartTenu);
 }
 
 void TFlatSpinEditInteger::arreterRepetition()
 {
     m_repetition.stop();
-    if (m_sensTenu != 0) {
-        m_sensTenu = 0;
+    if (m_ecartTenu != 0) {
+        m_ecartTenu = 0;
+        m_toucheTenue = 0;
         update();
     }
 }

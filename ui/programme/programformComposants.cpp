@@ -417,7 +417,7 @@ void Tprogramform::ordonnerTabulation()
             ordre.push_back(Chart1);
         ordre.push_back(m_resultats.at(PresentationEstimateurs::ordreTabulation.at(place)));
     }
-    ordre.insert(ordre.end(), {COMBOSEX, COMBOSKIN});
+    ordre.insert(ordre.end(), {COMBOSEX, COMBOSKIN, EDITPOIDS, EDITCREAT});
     // Qt leaves a widget without focus policy out of the chain: the chart
     // takes its place in it first, then goes back to taking no focus itself.
     Chart1->setFocusPolicy(Qt::ClickFocus);
