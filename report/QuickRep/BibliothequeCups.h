@@ -35,7 +35,9 @@
     X(cupsWriteRequestData)                                                                                            \
     X(httpClose)                                                                                                       \
     X(httpConnect2)                                                                                                    \
+    X(httpError)                                                                                                       \
     X(httpSeparateURI)                                                                                                 \
+    X(httpSetTimeout)                                                                                                  \
     X(ippAddBoolean)                                                                                                   \
     X(ippAddInteger)                                                                                                   \
     X(ippAddString)                                                                                                    \
@@ -43,6 +45,7 @@
     X(ippErrorString)                                                                                                  \
     X(ippFindAttribute)                                                                                                \
     X(ippGetInteger)                                                                                                   \
+    X(ippGetStatusCode)                                                                                                \
     X(ippNewRequest)                                                                                                   \
     X(ippPort)                                                                                                         \
     X(pwgMediaForSize)

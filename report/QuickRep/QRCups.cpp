@@ -3,13 +3,24 @@
 
 #include "BibliothequeCups.h"
 
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
-// CUPS's own wait for a server that does not answer (cupsConnect's).
-constexpr int attenteServeurMs = 30000;
+// How long libcups waits on the server before it asks whether to go on.
+constexpr double trancheAttenteS = 0.1;
+// The limits of the steps that come after the document is accepted, or after
+// a step that failed: the printer's state, the job's cancellation.
+constexpr int delaiApresMs = 2000;
 // Pieces of the document written to the server one after another.
 constexpr qsizetype morceau = 64 * 1024;
 
@@ -17,9 +28,72 @@ bool reussi(ipp_status_t statut)
 {
     return statut <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
+
+QString texteErreurSysteme(int erreur)
+{
+    switch (erreur) {
+    case ECONNREFUSED:
+        return QStringLiteral("connexion refusée");
+    case 0:
+    case EPIPE:
+    case ECONNRESET:
+        return QStringLiteral("le serveur a fermé la connexion");
+    case ETIMEDOUT:
+        return QStringLiteral("pas de réponse du serveur");
+    default:
+        break;
+    }
+    char tampon[256];
+    return QString::fromLocal8Bit(strerror_r(erreur, tampon, sizeof(tampon)));
+}
+
+// What connecting to the server gives, seen by the system itself: libcups
+// keeps no trace of it (it says "Host is down" for a refused connection as
+// for a missing socket). An error number, 0 when the connection is made.
+int essayerConnexion(const char *serveur, int port, int delaiMs)
+{
+    auto essayer = [delaiMs](int famille, const sockaddr *adresse, socklen_t taille) {
+        const int fd = ::socket(famille, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return errno;
+        int erreur = 0;
+        if (::connect(fd, adresse, taille) != 0) {
+            erreur = errno;
+            if (erreur == EINPROGRESS) {
+                pollfd attente{fd, POLLOUT, 0};
+                if (::poll(&attente, 1, std::max(delaiMs, 0)) <= 0) {
+                    erreur = ETIMEDOUT;
+                } else {
+                    socklen_t longueur = sizeof(erreur);
+                    ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &erreur, &longueur);
+                }
+            }
+        }
+        ::close(fd);
+        return erreur;
+    };
+    if (serveur[0] == '/') {
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        std::strncpy(adresse.sun_path, serveur, sizeof(adresse.sun_path) - 1);
+        return essayer(AF_UNIX, reinterpret_cast<const sockaddr *>(&adresse), sizeof(adresse));
+    }
+    addrinfo indice{};
+    indice.ai_socktype = SOCK_STREAM;
+    addrinfo *adresses = nullptr;
+    if (::getaddrinfo(serveur, QByteArray::number(port).constData(), &indice, &adresses) != 0)
+        return EHOSTUNREACH;
+    int erreur = EHOSTUNREACH;
+    for (const addrinfo *a = adresses; a && erreur != 0; a = a->ai_next)
+        erreur = essayer(a->ai_family, a->ai_addr, a->ai_addrlen);
+    ::freeaddrinfo(adresses);
+    return erreur;
+}
 } // namespace
 
-TQRCups::TQRCups() = default;
+TQRCups::TQRCups(QDeadlineTimer echeance)
+    : m_echeance(echeance)
+{}
 
 TQRCups::~TQRCups()
 {
@@ -31,7 +105,26 @@ TQRCups::~TQRCups()
         m_cups->httpClose(m_http);
 }
 
-void TQRCups::noterRaison()
+int TQRCups::attendreEncore(_http_s *, void *moi)
+{
+    auto *cups = static_cast<TQRCups *>(moi);
+    if (!cups->m_sansAbandon && cups->m_abandon) {
+        cups->m_abandonVu = true;
+        return 0;
+    }
+    if (cups->m_echeance.hasExpired()) {
+        cups->m_echeanceAtteinte = true;
+        return 0;
+    }
+    return 1;
+}
+
+QString TQRCups::serveur() const
+{
+    return m_cups ? QString::fromUtf8(m_cups->cupsServer()) : QString();
+}
+
+void TQRCups::noterRaisonCups()
 {
     m_raison = QString::fromUtf8(m_cups->cupsLastErrorString()).trimmed();
     if (m_raison.isEmpty())
@@ -40,22 +133,63 @@ void TQRCups::noterRaison()
         m_raison.chop(1);
 }
 
+TQRCups::TIssue TQRCups::sansReponse()
+{
+    // libcups's own status says nothing true here: after a wait given up it
+    // reports "Success", or "No default destination" for a look-up that got
+    // no answer.
+    if (m_abandonVu)
+        return TIssue::Abandonnee;
+    if (m_echeanceAtteinte || m_echeance.hasExpired())
+        return TIssue::SansReponse;
+    m_raison = texteErreurSysteme(m_cups->httpError(m_http));
+    return TIssue::Interrompue;
+}
+
+bool TQRCups::connecter(int delaiMs)
+{
+    m_echeanceAtteinte = m_abandonVu = false;
+    m_http = m_cups->httpConnect2(m_cups->cupsServer(), m_cups->ippPort(), nullptr, AF_UNSPEC, m_cups->cupsEncryption(),
+                                  1, std::max(delaiMs, 1), nullptr);
+    if (!m_http)
+        return false;
+    m_cups->httpSetTimeout(m_http, trancheAttenteS, &TQRCups::attendreEncore, this);
+    return true;
+}
+
 TQRCups::TRecherche TQRCups::chercherParDefaut()
 {
     m_cups = TBibliothequeCups::systeme(m_raison);
     if (!m_cups)
         return TRecherche::SansBibliotheque;
-    m_http = m_cups->httpConnect2(m_cups->cupsServer(), m_cups->ippPort(), nullptr, AF_UNSPEC, m_cups->cupsEncryption(),
-                                  1, attenteServeurMs, nullptr);
-    if (!m_http) {
-        noterRaison();
+    if (!connecter(int(m_echeance.remainingTime()))) {
+        if (m_abandon)
+            return TRecherche::Abandonnee;
+        if (m_echeance.hasExpired())
+            return TRecherche::SansReponse;
+        const int erreur = essayerConnexion(m_cups->cupsServer(), m_cups->ippPort(),
+                                            int(std::min<qint64>(m_echeance.remainingTime(), delaiApresMs)));
+        if (erreur == 0 || erreur == ETIMEDOUT)
+            noterRaisonCups();
+        else
+            m_raison = texteErreurSysteme(erreur);
         return TRecherche::ServeurInjoignable;
     }
     m_destination = m_cups->cupsGetNamedDest(m_http, nullptr, nullptr);
     if (m_destination)
         return TRecherche::Trouvee;
+    if (m_echeanceAtteinte || m_abandonVu || m_cups->httpError(m_http) != 0) {
+        switch (sansReponse()) {
+        case TIssue::Abandonnee:
+            return TRecherche::Abandonnee;
+        case TIssue::SansReponse:
+            return TRecherche::SansReponse;
+        default:
+            return TRecherche::ServeurInjoignable;
+        }
+    }
     if (m_cups->cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
-        noterRaison();
+        noterRaisonCups();
         return TRecherche::ServeurInjoignable;
     }
     // No default: is there any printer at all? One printer is enough to know.
@@ -63,27 +197,30 @@ TQRCups::TRecherche TQRCups::chercherParDefaut()
     m_cups->ippAddInteger(requete, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
     m_cups->ippAddString(requete, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
     ipp_t *reponse = m_cups->cupsDoRequest(m_http, requete, "/");
+    const bool repondu = reponse != nullptr;
     const bool unePourLeMoins = reponse && m_cups->ippFindAttribute(reponse, "printer-name", IPP_TAG_NAME);
     m_cups->ippDelete(reponse);
     if (unePourLeMoins)
         return TRecherche::AucuneParDefaut;
+    if (!repondu) {
+        switch (sansReponse()) {
+        case TIssue::Abandonnee:
+            return TRecherche::Abandonnee;
+        case TIssue::SansReponse:
+            return TRecherche::SansReponse;
+        default:
+            return TRecherche::ServeurInjoignable;
+        }
+    }
     if (m_cups->cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND || reussi(m_cups->cupsLastError()))
         return TRecherche::AucuneImprimante;
-    noterRaison();
+    noterRaisonCups();
     return TRecherche::ServeurInjoignable;
 }
 
 QString TQRCups::nom() const
 {
     return m_destination ? QString::fromUtf8(m_destination->name) : QString();
-}
-
-bool TQRCups::suspendue() const
-{
-    if (!m_destination)
-        return false;
-    const char *etat = m_cups->cupsGetOption("printer-state", m_destination->num_options, m_destination->options);
-    return etat && std::atoi(etat) == IPP_PSTATE_STOPPED;
 }
 
 ipp_t *TQRCups::requete(int operation) const
@@ -94,8 +231,9 @@ ipp_t *TQRCups::requete(int operation) const
     return r;
 }
 
-bool TQRCups::creerTravail(const QString &titre, const QSizeF &papierMm, int copies, bool rectoVerso)
+TQRCups::TIssue TQRCups::creerTravail(const QString &titre, const QSizeF &papierMm, int copies, bool rectoVerso)
 {
+    m_echeanceAtteinte = m_abandonVu = false;
     // The job goes to the address the look-up gave: nothing more is asked
     // about the destination before it is created.
     const char *adresse =
@@ -106,7 +244,7 @@ bool TQRCups::creerTravail(const QString &titre, const QSizeF &papierMm, int cop
         m_cups->httpSeparateURI(HTTP_URI_CODING_ALL, adresse, schema, sizeof(schema), utilisateur, sizeof(utilisateur),
                                 hote, sizeof(hote), &port, ressource, sizeof(ressource)) < HTTP_URI_STATUS_OK) {
         m_raison = QStringLiteral("adresse de l'imprimante inconnue");
-        return false;
+        return TIssue::Refusee;
     }
     m_adresse = adresse;
     m_ressource = ressource;
@@ -126,18 +264,21 @@ bool TQRCups::creerTravail(const QString &titre, const QSizeF &papierMm, int cop
     m_cups->cupsEncodeOptions2(creation, nombre, options, IPP_TAG_JOB);
     m_cups->cupsFreeOptions(nombre, options);
     ipp_t *reponse = m_cups->cupsDoRequest(m_http, creation, m_ressource.constData());
+    if (!reponse)
+        return sansReponse();
     m_travail = m_cups->ippGetInteger(m_cups->ippFindAttribute(reponse, "job-id", IPP_TAG_INTEGER), 0);
     m_cups->ippDelete(reponse);
     if (!reussi(m_cups->cupsLastError()) || m_travail <= 0) {
-        noterRaison();
+        noterRaisonCups();
         m_travail = 0;
-        return false;
+        return TIssue::Refusee;
     }
-    return true;
+    return TIssue::Faite;
 }
 
-bool TQRCups::envoyer(const QByteArray &pdf)
+TQRCups::TIssue TQRCups::envoyer(const QByteArray &pdf)
 {
+    m_echeanceAtteinte = m_abandonVu = false;
     ipp_t *document = requete(IPP_OP_SEND_DOCUMENT);
     m_cups->ippAddInteger(document, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", m_travail);
     m_cups->ippAddString(document, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
@@ -150,25 +291,77 @@ bool TQRCups::envoyer(const QByteArray &pdf)
         ecrit = m_cups->cupsWriteRequestData(m_http, pdf.constData() + debut, static_cast<size_t>(taille)) ==
                 HTTP_STATUS_CONTINUE;
     }
-    if (!ecrit)
-        noterRaison();
-    // Closes the document in every case: it reads the server's answer.
-    m_cups->ippDelete(m_cups->cupsGetResponse(m_http, m_ressource.constData()));
-    if (ecrit && !reussi(m_cups->cupsLastError())) {
-        noterRaison();
-        ecrit = false;
+    TIssue issue = TIssue::Faite;
+    if (!ecrit) {
+        if (m_echeanceAtteinte || m_abandonVu) {
+            issue = sansReponse();
+        } else if (m_cups->cupsLastError() == IPP_STATUS_ERROR_INTERNAL || reussi(m_cups->cupsLastError())) {
+            // No word from the server: the exchange broke off.
+            issue = sansReponse();
+        } else {
+            noterRaisonCups();
+            issue = TIssue::Refusee;
+        }
     }
-    if (!ecrit)
+    // Closes the document in every case: it reads the server's answer. A
+    // wait given up already is not waited again.
+    ipp_t *reponse = issue == TIssue::Faite ? m_cups->cupsGetResponse(m_http, m_ressource.constData()) : nullptr;
+    if (issue == TIssue::Faite && !reponse) {
+        issue = sansReponse();
+    } else if (issue == TIssue::Faite && !reussi(m_cups->cupsLastError())) {
+        noterRaisonCups();
+        issue = TIssue::Refusee;
+    }
+    if (reponse)
+        m_etatTravail = m_cups->ippGetInteger(m_cups->ippFindAttribute(reponse, "job-state", IPP_TAG_ENUM), 0);
+    m_cups->ippDelete(reponse);
+    if (issue != TIssue::Faite)
         annuler();
-    return ecrit;
+    return issue;
 }
 
-void TQRCups::annuler()
+bool TQRCups::suspendue()
 {
-    if (m_travail > 0) {
-        const QString raison = m_raison;
-        m_cups->cupsCancelDestJob(m_http, m_destination, m_travail);
-        m_raison = raison;
+    const char *etat = m_cups->cupsGetOption("printer-state", m_destination->num_options, m_destination->options);
+    bool arretee = etat && std::atoi(etat) == IPP_PSTATE_STOPPED;
+    // A job already printing, or printed, waits for nothing.
+    if (m_etatTravail >= IPP_JSTATE_PROCESSING)
+        return false;
+    // The printer may have been paused since the look-up: its state now.
+    m_sansAbandon = true;
+    m_echeance = QDeadlineTimer(delaiApresMs);
+    ipp_t *question = requete(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    m_cups->ippAddString(question, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                         "printer-state");
+    ipp_t *reponse = m_cups->cupsDoRequest(m_http, question, m_ressource.constData());
+    if (ipp_attribute_t *a = m_cups->ippFindAttribute(reponse, "printer-state", IPP_TAG_ENUM))
+        arretee = m_cups->ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
+    m_cups->ippDelete(reponse);
+    return arretee;
+}
+
+bool TQRCups::annuler()
+{
+    if (m_travail <= 0)
+        return true;
+    const QString raison = m_raison;
+    const bool rompue = m_echeanceAtteinte || m_abandonVu || m_cups->httpError(m_http) != 0;
+    m_sansAbandon = true;
+    m_echeance = QDeadlineTimer(delaiApresMs);
+    // A connection whose exchange broke off is in no state for another
+    // request: a new one carries the cancellation.
+    bool annule = false;
+    if (rompue) {
+        m_cups->httpClose(m_http);
+        m_http = nullptr;
+        connecter(delaiApresMs);
     }
-    m_travail = 0;
+    if (m_http) {
+        m_echeanceAtteinte = false;
+        annule = reussi(m_cups->cupsCancelDestJob(m_http, m_destination, m_travail));
+    }
+    m_raison = raison;
+    if (annule)
+        m_travail = 0;
+    return annule;
 }

@@ -4,12 +4,23 @@
 // The report's way to the printer: one job on the system's default CUPS
 // destination, on one connection to the server, with one request for the
 // destination (the default, with its address and state) and then only the
-// job's own (create, send the document). Every step says whether CUPS took it; when it did not, raison()
-// holds CUPS's own words.
+// job's own (create, send the document) and, once the job is accepted, the
+// printer's state. Every step says whether CUPS took it; when it did not,
+// raison() holds CUPS's own words when the server gave some, otherwise what
+// was seen of the server (no answer, connection refused, connection closed).
+//
+// Every wait on the server is bounded: the whole way, from the connection to
+// the document accepted, ends at the deadline given, and a step that meets it
+// ends as TIssue::SansReponse. The object is used by one thread at a time,
+// which may be another than the one that made it; abandonner() alone may be
+// called from any thread meanwhile.
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QSizeF>
 #include <QString>
+
+#include <atomic>
 
 struct _http_s;
 struct _ipp_s;
@@ -19,9 +30,27 @@ struct TBibliothequeCups;
 class TQRCups
 {
 public:
-    enum class TRecherche { Trouvee, AucuneImprimante, AucuneParDefaut, ServeurInjoignable, SansBibliotheque };
+    enum class TRecherche {
+        Trouvee,
+        AucuneImprimante,
+        AucuneParDefaut,
+        ServeurInjoignable, // raison() says why
+        SansReponse,        // the server took the connection and said nothing in time
+        SansBibliotheque,
+        Abandonnee
+    };
+    // How one step of the job went.
+    enum class TIssue {
+        Faite,
+        Refusee,     // the server said no: raison() gives its words
+        Interrompue, // the exchange broke off: raison() says what was seen
+        SansReponse, // no answer before the deadline
+        Abandonnee   // given up from another thread
+    };
 
-    TQRCups();
+    // `echeance`: when the way from the connection to the document accepted
+    // must be over.
+    explicit TQRCups(QDeadlineTimer echeance);
     ~TQRCups();
     TQRCups(const TQRCups &) = delete;
     TQRCups &operator=(const TQRCups &) = delete;
@@ -31,27 +60,48 @@ public:
     // from "none is the default".
     TRecherche chercherParDefaut();
 
-    // The destination found, and whether it is paused (CUPS then holds the
-    // jobs it accepts until the printer is resumed).
+    // The server asked (a host name or a local socket), as CUPS names it.
+    QString serveur() const;
+    // The destination found.
     QString nom() const;
-    bool suspendue() const;
 
-    // Creates the job: name, paper (in mm), copies, sides. False when CUPS
-    // refuses it (a queue that does not accept jobs...).
-    bool creerTravail(const QString &titre, const QSizeF &papierMm, int copies, bool rectoVerso);
+    // Creates the job: name, paper (in mm), copies, sides.
+    TIssue creerTravail(const QString &titre, const QSizeF &papierMm, int copies, bool rectoVerso);
 
-    // Sends the PDF as the job's one document and closes the job. False when
-    // CUPS breaks it off; the job is then cancelled.
-    bool envoyer(const QByteArray &pdf);
+    // Sends the PDF as the job's one document and closes the job. The job is
+    // cancelled when the step did not end in Faite.
+    TIssue envoyer(const QByteArray &pdf);
 
-    // Cancels the job created, when the page could not be produced.
-    void annuler();
+    // Once the document is accepted: whether the job waits on a paused
+    // printer (CUPS then holds it until the printer is resumed). Asks the
+    // server, within a short limit of its own; without an answer, the state
+    // the look-up gave.
+    bool suspendue();
 
-    // CUPS's reason for the last step that failed, without its final stop.
+    // Cancels the job created, within a short limit of its own, on a new
+    // connection when the first one broke off. False when the server was not
+    // heard to cancel it.
+    bool annuler();
+    // A job was created and not cancelled.
+    bool travailCree() const { return m_travail > 0; }
+
+    // Gives up the step under way (from any thread): it ends as Abandonnee
+    // at its next wait. annuler() is not given up.
+    void abandonner() { m_abandon = true; }
+
+    // The reason for the last step that failed, without its final stop.
     QString raison() const { return m_raison; }
 
 private:
-    void noterRaison();
+    // Called by libcups every time a wait on the server has lasted a slice:
+    // 1 to go on waiting, 0 to give up (the deadline is met, or the step is
+    // given up).
+    static int attendreEncore(_http_s *http, void *moi);
+    // A step that got no answer (`reponse` null, or the destination not
+    // found for want of one): why, as a TIssue, with raison() set.
+    TIssue sansReponse();
+    void noterRaisonCups();
+    bool connecter(int delaiMs);
     // A request about the destination, from this user.
     _ipp_s *requete(int operation) const;
 
@@ -61,5 +111,12 @@ private:
     QByteArray m_adresse;   // the destination's printer-uri
     QByteArray m_ressource; // the path on the server the job's requests go to
     int m_travail = 0;
+    int m_etatTravail = 0; // job-state, as the document's answer gave it
     QString m_raison;
+
+    QDeadlineTimer m_echeance;
+    std::atomic_bool m_abandon{false};
+    bool m_sansAbandon = false;      // during annuler(): the step is not given up
+    bool m_echeanceAtteinte = false; // the last step met its deadline
+    bool m_abandonVu = false;        // the last step was given up
 };

@@ -7,10 +7,15 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QThread>
 
 namespace {
 // The page's resolution in dots per inch, as a high-resolution printer's.
@@ -37,6 +42,27 @@ QString messageSansBibliotheque(const QString &raison)
 QString messageServeurInjoignable(const QString &raison)
 {
     return QStringLiteral("Le serveur d'impression est injoignable (%1) : la fiche n'a pas été imprimée").arg(raison);
+}
+
+QString secondes(int millisecondes)
+{
+    return QString::number(millisecondes / 1000);
+}
+
+QString messageSansReponse(const QString &serveur)
+{
+    return QStringLiteral(
+               "Le serveur d'impression « %1 » n'a pas répondu en %2 secondes : la fiche n'a pas été imprimée")
+        .arg(serveur, secondes(TQuickRep::delaiServeurMs));
+}
+
+// The server made the job, then neither took its document nor its
+// cancellation: the sheet may yet come out.
+QString messageSansReponseNonAnnule(const QString &serveur, const QString &imprimante)
+{
+    return QStringLiteral("Le serveur d'impression « %1 » n'a pas répondu en %2 secondes et n'a pas annulé le "
+                          "travail : la fiche sera peut-être imprimée sur « %3 »")
+        .arg(serveur, secondes(TQuickRep::delaiServeurMs), imprimante);
 }
 
 QString messageImprimanteSuspendue(const QString &imprimante)
@@ -82,48 +108,129 @@ void TQuickRep::Print()
 {
     if (m_enCours)
         return;
+    m_enCours = true;
+    m_abandonDemande = false;
+    TAvis avis;
+    {
+        const auto finDeRun = qScopeGuard([this] { m_enCours = false; });
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+        const auto curseur = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        avis = imprimerSurCups();
+    }
+    switch (avis.genre) {
+    case TAvis::Rien:
+        return;
+    case TAvis::Erreur:
+        m_boites.erreur(avis.texte);
+        return;
+    case TAvis::Information:
+        m_boites.information(avis.texte);
+        return;
+    }
+}
+
+void TQuickRep::abandonner()
+{
+    if (!m_cups)
+        return;
+    m_abandonDemande = true;
+    m_cups->abandonner();
+}
+
+void TQuickRep::horsInterface(const std::function<void()> &travail)
+{
+    QEventLoop boucle;
+    const std::unique_ptr<QThread> fil(QThread::create(travail));
+    connect(fil.get(), &QThread::finished, &boucle, &QEventLoop::quit);
+    fil->start();
+    boucle.exec();
+    // The loop ends before the work when the program is ending: the work is
+    // given up, and its last, bounded, steps waited for.
+    if (!fil->isFinished()) {
+        abandonner();
+        fil->wait();
+    }
+}
+
+TQuickRep::TAvis TQuickRep::imprimerSurCups()
+{
     // The destination is looked up once, and the job created, before the
     // run: a printer that cannot take the sheet is told before anything is
     // rendered.
-    TQRCups cups;
-    switch (cups.chercherParDefaut()) {
+    TQRCups cups{QDeadlineTimer(delaiServeurMs)};
+    m_cups = &cups;
+    const auto oublier = qScopeGuard([this] { m_cups = nullptr; });
+    const QSizeF papier = QPageSize(Page.paperSize).size(QPageSize::Millimeter);
+    TQRCups::TRecherche recherche = TQRCups::TRecherche::Abandonnee;
+    TQRCups::TIssue creation = TQRCups::TIssue::Abandonnee;
+    horsInterface([&] {
+        recherche = cups.chercherParDefaut();
+        if (recherche == TQRCups::TRecherche::Trouvee)
+            creation = cups.creerTravail(ReportTitle, papier, Page.copies, Page.duplex);
+    });
+    const QString serveur = cups.serveur();
+    switch (recherche) {
     case TQRCups::TRecherche::Trouvee:
         break;
     case TQRCups::TRecherche::AucuneImprimante:
-        m_boites.erreur(messageAucuneImprimante());
-        return;
+        return {TAvis::Erreur, messageAucuneImprimante()};
     case TQRCups::TRecherche::AucuneParDefaut:
-        m_boites.erreur(messageAucuneImprimanteParDefaut());
-        return;
+        return {TAvis::Erreur, messageAucuneImprimanteParDefaut()};
     case TQRCups::TRecherche::ServeurInjoignable:
-        m_boites.erreur(messageServeurInjoignable(cups.raison()));
-        return;
+        return {TAvis::Erreur, messageServeurInjoignable(cups.raison())};
+    case TQRCups::TRecherche::SansReponse:
+        return {TAvis::Erreur, messageSansReponse(serveur)};
     case TQRCups::TRecherche::SansBibliotheque:
-        m_boites.erreur(messageSansBibliotheque(cups.raison()));
-        return;
+        return {TAvis::Erreur, messageSansBibliotheque(cups.raison())};
+    case TQRCups::TRecherche::Abandonnee:
+        return {};
     }
     const QString imprimante = cups.nom();
-    const QSizeF papier = QPageSize(Page.paperSize).size(QPageSize::Millimeter);
-    if (!cups.creerTravail(ReportTitle, papier, Page.copies, Page.duplex)) {
-        m_boites.erreur(messageRefus(imprimante, cups.raison()));
-        return;
+    switch (creation) {
+    case TQRCups::TIssue::Faite:
+        break;
+    case TQRCups::TIssue::Refusee:
+        return {TAvis::Erreur, messageRefus(imprimante, cups.raison())};
+    case TQRCups::TIssue::Interrompue:
+        return {TAvis::Erreur, messageEchec(imprimante, cups.raison())};
+    case TQRCups::TIssue::SansReponse:
+        return {TAvis::Erreur, messageSansReponse(serveur)};
+    case TQRCups::TIssue::Abandonnee:
+        return {};
     }
 
     QByteArray pdf;
     QBuffer tampon(&pdf);
     tampon.open(QIODevice::WriteOnly);
     const TArret arret = executer(tampon);
-    if (arret != TArret::Aucun || m_pages == 0) {
-        signalerArret(arret, imprimante);
-        cups.annuler();
-        return;
+    if (arret != TArret::Aucun || m_pages == 0 || m_abandonDemande) {
+        horsInterface([&cups] { cups.annuler(); });
+        if (m_abandonDemande)
+            return {};
+        return {TAvis::Erreur, arret == TArret::Refus ? messageRefus(imprimante) : messageEchec(imprimante)};
     }
-    if (!cups.envoyer(pdf)) {
-        m_boites.erreur(messageEchec(imprimante, cups.raison()));
-        return;
+    TQRCups::TIssue envoi = TQRCups::TIssue::Abandonnee;
+    bool suspendue = false;
+    horsInterface([&] {
+        envoi = cups.envoyer(pdf);
+        if (envoi == TQRCups::TIssue::Faite)
+            suspendue = cups.suspendue();
+    });
+    switch (envoi) {
+    case TQRCups::TIssue::Faite:
+        break;
+    case TQRCups::TIssue::Refusee:
+    case TQRCups::TIssue::Interrompue:
+        return {TAvis::Erreur, messageEchec(imprimante, cups.raison())};
+    case TQRCups::TIssue::SansReponse:
+        return {TAvis::Erreur,
+                cups.travailCree() ? messageSansReponseNonAnnule(serveur, imprimante) : messageSansReponse(serveur)};
+    case TQRCups::TIssue::Abandonnee:
+        return {};
     }
-    if (cups.suspendue())
-        m_boites.information(messageImprimanteSuspendue(imprimante));
+    if (suspendue)
+        return {TAvis::Information, messageImprimanteSuspendue(imprimante)};
+    return {};
 }
 
 bool TQuickRep::printToPdf(const QString &chemin)
@@ -169,9 +276,11 @@ void TQuickRep::signalerArret(TArret arret, const QString &destination)
 
 TQuickRep::TArret TQuickRep::executer(QIODevice &sortie)
 {
+    // Within a print, the run is a part of it.
+    const bool dansImpression = m_enCours;
     m_enCours = true;
     m_pages = 0;
-    const auto finDeRun = qScopeGuard([this] { m_enCours = false; });
+    const auto finDeRun = qScopeGuard([this, dansImpression] { m_enCours = dansImpression; });
 
     QPdfWriter pdf(&sortie);
     // Full-page mode: the painter's origin is the paper's corner, so every

@@ -20,6 +20,7 @@
 
 class QIODevice;
 class TBoites;
+class TQRCups;
 
 // The page and the job, as the report's designer set them.
 struct TQRPage
@@ -53,11 +54,23 @@ public:
     TQRBand *detail() const { return m_detail.get(); }
 
     // Prints on the system's default printer. Failures (no printer, no
-    // default printer, a server out of reach, a job the printing system
-    // refuses or breaks off) end in the error box and nothing is printed; a
-    // paused printer holds the job, and the information box says so. The
-    // program goes on.
+    // default printer, a server out of reach or silent, a job the printing
+    // system refuses or breaks off) end in the error box and nothing is
+    // printed; a printer paused when the job is accepted holds it, and the
+    // information box says so. The program goes on.
+    //
+    // The print server is talked to off the interface thread, which runs the
+    // events meanwhile (the windows repaint and answer, under a busy cursor);
+    // the page is rendered on it, between the job's creation and its
+    // document. The whole way, from the look-up to the job accepted, ends
+    // within delaiServeurMs.
     void Print();
+
+    // Gives up the print under way (a request made during it): the job is
+    // cancelled if the server made one, and Print() returns without a box.
+    void abandonner();
+
+    static constexpr int delaiServeurMs = 10000;
 
     // The same run into a PDF file; false (after the error box) when the
     // file could not be written.
@@ -78,6 +91,18 @@ public:
 private:
     // Where a run stopped short: the device took no page, or broke off.
     enum class TArret { Aucun, Refus, Echec };
+    // What the user is told at the end of a print.
+    struct TAvis
+    {
+        enum { Rien, Erreur, Information } genre = Rien;
+        QString texte;
+    };
+
+    // The print on CUPS, without a box.
+    TAvis imprimerSurCups();
+    // Runs `travail` on a thread of its own and the interface's events until
+    // it is over.
+    void horsInterface(const std::function<void()> &travail);
 
     // The run: the data hook, then the page rendered as PDF into `sortie`
     // (open for writing). Shows no box.
@@ -88,5 +113,8 @@ private:
     TBoites &m_boites;
     std::unique_ptr<TQRBand> m_detail;
     bool m_enCours = false;
+    // The print's way to the server, while one is under way.
+    TQRCups *m_cups = nullptr;
+    bool m_abandonDemande = false;
     int m_pages = 0;
 };

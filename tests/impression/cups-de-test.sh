@@ -14,6 +14,14 @@
 #   limitee     queue KaldironPDF, the default, on a server that takes no
 #               request above 4 KiB: it breaks a job off at its document
 #   injoignable no server at all: a socket path nothing listens on
+#   suspendue   queue KaldironPDF, the default; the test pauses it between
+#               the look-up and the sending
+# and servers that misbehave (serveur-ipp-factice, in python3), each with the
+# journal of what it was asked next to its socket:
+#   muet        takes the connection, never answers
+#   recherche   answers the look-up, never answers the job's creation
+#   document    makes the job, never answers its document
+#   coupe       closes the connection in the middle of the look-up
 # The tests find them through KALDIRON_CUPS_<NAME> (socket paths). Each queue
 # has a cups-pdf instance of its own, writing into the pdf directory next to
 # its server's socket: job ids start at 1 on every server, and the files are
@@ -24,6 +32,7 @@
 # set up and the printing tests skip (outside CI).
 
 kaldiron_cups_dir=""
+kaldiron_cups_scripts="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 kaldiron_cups_pids=()
 kaldiron_cups_pdf_confs=()
 
@@ -115,6 +124,21 @@ limit_test_cups() {
   wait_for_test_cups "$1"
 }
 
+# start_fake_cups <mode>: the misbehaving server of that mode, under the
+# directory of that name; leaves its socket in kaldiron_cups_socket.
+start_fake_cups() {
+  local d="$kaldiron_cups_dir/$1" i
+  mkdir -p "$d"
+  /usr/bin/python3 "$kaldiron_cups_scripts/serveur-ipp-factice" "$1" "$d/cups.sock" "$d/journal" </dev/null &
+  kaldiron_cups_pids+=("$!")
+  for i in $(seq 100); do
+    grep -qx pret "$d/journal" 2>/dev/null && break
+    sleep 0.1
+  done
+  grep -qx pret "$d/journal" 2>/dev/null || { echo "the $1 print server did not start" >&2; return 1; }
+  kaldiron_cups_socket="$d/cups.sock"
+}
+
 # add_test_queue <socket> <default: yes|no> <enabled: yes|no> [<accepting: yes|no>]
 add_test_queue() {
   local model
@@ -178,6 +202,16 @@ start_test_cups() {
   export KALDIRON_CUPS_LIMITEE="$kaldiron_cups_socket"
   add_test_queue "$KALDIRON_CUPS_LIMITEE" yes yes
   limit_test_cups limitee 4k
+  start_one_test_cups suspendue
+  export KALDIRON_CUPS_SUSPENDUE="$kaldiron_cups_socket"
+  add_test_queue "$KALDIRON_CUPS_SUSPENDUE" yes yes
+  [ -x /usr/bin/python3 ] || { echo "python3 is missing (package python3-minimal)" >&2; return 1; }
+  local mode variable
+  for mode in muet recherche document coupe; do
+    start_fake_cups "$mode"
+    variable="KALDIRON_CUPS_$(tr '[:lower:]' '[:upper:]' <<<"$mode")"
+    export "$variable=$kaldiron_cups_socket"
+  done
   mkdir -p "$kaldiron_cups_dir/injoignable"
   export KALDIRON_CUPS_INJOIGNABLE="$kaldiron_cups_dir/injoignable/cups.sock"
   # A default destination from the environment would hide the servers' own.

@@ -18,6 +18,7 @@
 #include "ReglagesLocaux.h"
 #include "TexteClairance.h"
 
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QShowEvent>
 
@@ -43,6 +44,21 @@ QString Tprogramform::questionQuitter()
 QString Tprogramform::questionImprimer()
 {
     return QStringLiteral("Imprimer le contenu de la fiche en cours ?         ");
+}
+
+QString Tprogramform::questionAbandonnerImpression()
+{
+    return QStringLiteral("La fiche est en cours d'impression : abandonner l'impression et quitter le programme ?");
+}
+
+bool Tprogramform::abandonnerImpression()
+{
+    if (!m_rapport || !m_rapport->printing())
+        return true;
+    if (!m_boites.confirmer(questionAbandonnerImpression()))
+        return false;
+    m_rapport->abandonner();
+    return true;
 }
 
 void Tprogramform::setFenetres(TProposForm *propos, TQuickReportImage *rapport, TFormuleForm *formules)
@@ -173,8 +189,11 @@ void Tprogramform::Image7Click()
 void Tprogramform::PopupMenu1Popup()
 {
     m_boites.proteger([this] {
-        if (m_boites.confirmer(questionQuitter()))
+        const bool impression = m_rapport && m_rapport->printing();
+        if (impression ? abandonnerImpression() : m_boites.confirmer(questionQuitter())) {
+            m_finDemandee = true;
             emit finDemandee();
+        }
     });
 }
 
@@ -207,4 +226,18 @@ void Tprogramform::contextMenuEvent(QContextMenuEvent *event)
     // The window's context menu has no entries: opening it asks whether to quit.
     event->accept();
     PopupMenu1Popup();
+}
+
+void Tprogramform::closeEvent(QCloseEvent *event)
+{
+    // A close asked by the system ends the program without a question, save
+    // while a sheet is being printed: the user says whether to give it up.
+    bool fermer = true;
+    if (!m_finDemandee)
+        m_boites.proteger([this, &fermer] { fermer = abandonnerImpression(); });
+    if (!fermer) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }

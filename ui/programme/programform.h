@@ -25,6 +25,7 @@
 
 #include <array>
 
+class QCloseEvent;
 class QLabel;
 class QMouseEvent;
 class QShortcut;
@@ -59,6 +60,9 @@ public:
     // The questions, with the blanks that widen their boxes.
     static QString questionQuitter();
     static QString questionImprimer();
+    // Asked instead of the quit question, and on the window's close, while a
+    // sheet is on its way to the printer.
+    static QString questionAbandonnerImpression();
 
     const TCalculClairance &calcul() const { return m_calcul; }
     TQuickReportImage *rapport() const { return m_rapport; }
@@ -168,6 +172,7 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void creerLegendes();
@@ -183,12 +188,16 @@ private:
 
     void calculer();
     void remplirGraphique();
+    // While a sheet is being printed: asks whether to give it up, and gives it
+    // up on "Oui". True when there is no print to give up, or on "Oui".
+    bool abandonnerImpression();
 
     TBoites &m_boites;
     const THorloge &m_horloge;
     TCalculClairance m_calcul;
     QDate m_dateExamen;
     bool m_dejaAffichee = false;
+    bool m_finDemandee = false; // the user has answered the program is to end
 
     // Each estimator's result field and caption, by its row in Presentations.
     std::array<TFlatEdit *, NombrePresentations> m_resultats{};

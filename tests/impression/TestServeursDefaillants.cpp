@@ -1,0 +1,311 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The report on print servers that misbehave (serveur-ipp-factice, started
+// by the test command: see cups-de-test.sh) and on a queue paused while the
+// sheet is on its way: the answer comes within the limit, in words that say
+// what happened, while the interface thread goes on running its events under
+// a busy cursor; the server is left without a job, or with the job cancelled.
+// Giving the print up from the main window ("Quitter", the window's close)
+// cancels the job the server made.
+//
+// One server per test program run (CUPS reads its server once per process):
+// the suite names the variable that holds its socket.
+
+#include "BoitesScriptees.h"
+#include "Chart.h"
+#include "FileCups.h"
+#include "HorlogeFixe.h"
+#include "QuickReportImage.h"
+#include "RapportDeTest.h"
+#include "programform.h"
+
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace RapportDeTest;
+
+namespace {
+
+const QString titre = QStringLiteral(" Aperçu avant impression");
+constexpr int battementMs = 50;
+
+QString sansReponse(const QString &serveur)
+{
+    return QStringLiteral(
+               "Le serveur d'impression « %1 » n'a pas répondu en 10 secondes : la fiche n'a pas été imprimée")
+        .arg(serveur);
+}
+
+class SurServeurDefaillant : public ::testing::Test
+{
+protected:
+    explicit SurServeurDefaillant(const char *variable)
+        : m_variable(variable)
+    {}
+
+    void SetUp() override
+    {
+        m_socket = QString::fromLocal8Bit(qgetenv(m_variable));
+        m_file = TFileCups::depuisEnvironnement(m_variable);
+        if (!m_file) {
+            if (qgetenv("CI") == "true")
+                FAIL() << m_variable << " is not set: the test command did not set up its print servers";
+            GTEST_SKIP() << "no private print server (" << m_variable
+                         << " unset): run ./kaldiron test as root to print on it";
+        }
+        const double valeurs[5] = {54.1666666666667, 48.75, 51.3, 47.0833333333333, 47.4502283105023};
+        chart1 = graphiquePrincipal(valeurs);
+        rapport = std::make_unique<TQuickReportImage>(boites);
+        rapport->setGraphiqueEcran(chart1.get());
+        remplir(*rapport, {"DUPONT", "Marie", "12/03/1950", "20/12/2026", "Féminin", "Blanche", "65", "12",
+                           "54,1666666666667", "48,75", "51,3", "47,0833333333333", "47,4502283105023"});
+        rapport->OnNeedData = [this](TQuickRep *Sender, bool &MoreData) {
+            ++appelsDuCrochet;
+            if (pendantLeRendu)
+                pendantLeRendu();
+            rapport->QuickRepNeedData(Sender, MoreData);
+        };
+        m_debutJournal = journal().size();
+    }
+
+    // `imprimer`, while a timer on the interface thread counts its ticks and
+    // notes the cursor shown; how long it took.
+    qint64 imprimerEnObservant(const std::function<void()> &imprimer)
+    {
+        QTimer battement;
+        battement.setInterval(battementMs);
+        QObject::connect(&battement, &QTimer::timeout, [this] {
+            ++battements;
+            if (const QCursor *c = QGuiApplication::overrideCursor())
+                curseurs.insert(c->shape());
+            else
+                curseurs.insert(Qt::ArrowCursor);
+        });
+        battement.start();
+        QElapsedTimer chrono;
+        chrono.start();
+        imprimer();
+        duree = chrono.elapsed();
+        return duree;
+    }
+
+    void imprimer()
+    {
+        imprimerEnObservant([this] { rapport->Print(); });
+    }
+
+    // The interface ran its events all along, under the busy cursor, and no
+    // busy cursor is left. (A print that took a few ticks only shows no
+    // other cursor.)
+    void verifierInterfaceVivante()
+    {
+        EXPECT_GE(battements, duree / battementMs / 2)
+            << battements << " ticks in " << duree << " ms: the interface thread was held";
+        if (duree >= 1000)
+            EXPECT_EQ(curseurs, QSet<int>{Qt::BusyCursor});
+        else
+            EXPECT_TRUE(curseurs.isEmpty() || curseurs == QSet<int>{Qt::BusyCursor});
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_FALSE(rapport->printing());
+    }
+
+    // What the server took since the test began: its journal's lines.
+    QStringList journal() const
+    {
+        QFile f(QFileInfo(m_socket).dir().filePath(QStringLiteral("journal")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(m_debutJournal);
+    }
+
+    QStringList travauxDuJournal() const
+    {
+        QStringList travaux;
+        for (const QString &ligne : journal())
+            if (ligne.startsWith(QStringLiteral("travail ")))
+                travaux << ligne;
+        return travaux;
+    }
+
+    const char *m_variable;
+    QString m_socket;
+    std::unique_ptr<TFileCups> m_file;
+    BoitesScriptees boites;
+    std::unique_ptr<TChart> chart1;
+    std::unique_ptr<TQuickReportImage> rapport;
+    int appelsDuCrochet = 0;
+    std::function<void()> pendantLeRendu;
+    int battements = 0;
+    QSet<int> curseurs;
+    qint64 duree = 0;
+    qsizetype m_debutJournal = 0;
+};
+
+#define KALDIRON_SUITE_SERVEUR(Suite, variable)                                                                        \
+    class Suite : public SurServeurDefaillant                                                                          \
+    {                                                                                                                  \
+    protected:                                                                                                         \
+        Suite()                                                                                                        \
+            : SurServeurDefaillant(variable)                                                                           \
+        {}                                                                                                             \
+    };
+
+KALDIRON_SUITE_SERVEUR(ServeurMuet, "KALDIRON_CUPS_MUET")
+KALDIRON_SUITE_SERVEUR(ServeurMuetApresRecherche, "KALDIRON_CUPS_RECHERCHE")
+KALDIRON_SUITE_SERVEUR(ServeurMuetAuDocument, "KALDIRON_CUPS_DOCUMENT")
+KALDIRON_SUITE_SERVEUR(ConnexionCoupee, "KALDIRON_CUPS_COUPE")
+KALDIRON_SUITE_SERVEUR(SuspendueEnChemin, "KALDIRON_CUPS_SUSPENDUE")
+
+// The limit, and a little more for a loaded machine; never the two minutes
+// libcups would wait on its own.
+constexpr qint64 delaiMaxMs = TQuickRep::delaiServeurMs + 2500;
+
+TEST_F(ServeurMuet, LaReponseVientDansLeDelaiEtNommeLeServeur)
+{
+    imprimer();
+    EXPECT_EQ(boites.erreurs, QStringList{sansReponse(m_socket)});
+    EXPECT_TRUE(boites.informations.isEmpty());
+    EXPECT_GE(duree, TQuickRep::delaiServeurMs - 200);
+    EXPECT_LE(duree, delaiMaxMs);
+    verifierInterfaceVivante();
+    EXPECT_EQ(appelsDuCrochet, 0);
+    EXPECT_TRUE(travauxDuJournal().isEmpty());
+    EXPECT_FALSE(journal().isEmpty()) << "the server was not asked anything";
+}
+
+TEST_F(ServeurMuetApresRecherche, LaReponseVientDansLeDelaiEtAucunTravailNExiste)
+{
+    imprimer();
+    EXPECT_EQ(boites.erreurs, QStringList{sansReponse(m_socket)});
+    EXPECT_GE(duree, TQuickRep::delaiServeurMs - 200);
+    EXPECT_LE(duree, delaiMaxMs);
+    verifierInterfaceVivante();
+    EXPECT_EQ(appelsDuCrochet, 0);
+    const QStringList lu = journal();
+    EXPECT_TRUE(lu.contains(QStringLiteral("requete CUPS-Get-Default"))) << lu.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lu.contains(QStringLiteral("requete Create-Job"))) << lu.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(travauxDuJournal().isEmpty());
+}
+
+TEST_F(ServeurMuetAuDocument, LaReponseVientDansLeDelaiEtLeTravailEstAnnule)
+{
+    imprimer();
+    EXPECT_EQ(boites.erreurs, QStringList{sansReponse(m_socket)});
+    EXPECT_LE(duree, delaiMaxMs);
+    verifierInterfaceVivante();
+    EXPECT_EQ(appelsDuCrochet, 2);
+    const QStringList travaux = travauxDuJournal();
+    ASSERT_EQ(travaux.size(), 2) << journal().join(QLatin1Char('|')).toStdString();
+    const QString numero = travaux.front().section(QLatin1Char(' '), 1, 1);
+    EXPECT_EQ(travaux, (QStringList{QStringLiteral("travail %1 pending").arg(numero),
+                                    QStringLiteral("travail %1 canceled").arg(numero)}));
+}
+
+TEST_F(ServeurMuetAuDocument, AbandonneeLImpressionSArreteSansBoiteEtLeTravailEstAnnule)
+{
+    QTimer::singleShot(1000, rapport.get(), [this] { rapport->abandonner(); });
+    imprimer();
+    EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boites.informations.isEmpty());
+    EXPECT_LE(duree, 1000 + 2500);
+    verifierInterfaceVivante();
+    const QStringList travaux = travauxDuJournal();
+    ASSERT_EQ(travaux.size(), 2) << journal().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(travaux.back().endsWith(QStringLiteral(" canceled"))) << travaux.back().toStdString();
+}
+
+// From the main window: "Quitter" during the print asks whether to give it up;
+// "Non" lets it go on, "Oui" gives it up (the job cancelled) and ends the
+// program. The window's close asks the same.
+TEST_F(ServeurMuetAuDocument, QuitterPendantLImpressionDemandeSiLAbandonnerEtLAnnule)
+{
+    HorlogeFixe horloge(QDate(2026, 12, 20));
+    Tprogramform fenetre(boites, horloge);
+    fenetre.setFenetres(nullptr, rapport.get(), nullptr);
+    rapport->setGraphiqueEcran(fenetre.Chart1);
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    QSignalSpy fin(&fenetre, &Tprogramform::finDemandee);
+
+    boites.repondre(true);  // "Imprimer le contenu de la fiche en cours ?"
+    boites.repondre(false); // the window's close: go on printing
+    boites.repondre(false); // "Quitter": go on printing
+    boites.repondre(true);  // "Quitter" again: give the print up
+    QTimer::singleShot(500, &fenetre, [&fenetre] { fenetre.close(); });
+    QTimer::singleShot(700, &fenetre, [&fenetre] { fenetre.PopupMenu1Popup(); });
+    QTimer::singleShot(900, &fenetre, [&fenetre] { fenetre.PopupMenu1Popup(); });
+    imprimerEnObservant([&fenetre] { fenetre.Image11Click(); });
+
+    const QString abandon = Tprogramform::questionAbandonnerImpression();
+    EXPECT_EQ(boites.questions, (QStringList{Tprogramform::questionImprimer(), abandon, abandon, abandon}));
+    EXPECT_TRUE(fenetre.isVisible()) << "the close answered \"Non\" closed the window";
+    EXPECT_EQ(fin.count(), 1);
+    EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LE(duree, 900 + 2500);
+    verifierInterfaceVivante();
+    const QStringList travaux = travauxDuJournal();
+    ASSERT_EQ(travaux.size(), 2) << journal().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(travaux.back().endsWith(QStringLiteral(" canceled"))) << travaux.back().toStdString();
+
+    // With no print under way, "Quitter" asks its own question again.
+    boites.repondre(false);
+    fenetre.PopupMenu1Popup();
+    EXPECT_EQ(boites.questions.back(), Tprogramform::questionQuitter());
+}
+
+TEST_F(ConnexionCoupee, LaBoiteDitQueLeServeurAFermeLaConnexion)
+{
+    imprimer();
+    EXPECT_EQ(boites.erreurs,
+              QStringList{QStringLiteral("Le serveur d'impression est injoignable (le serveur a fermé la "
+                                         "connexion) : la fiche n'a pas été imprimée")});
+    EXPECT_LE(duree, delaiMaxMs);
+    verifierInterfaceVivante();
+    EXPECT_EQ(appelsDuCrochet, 0);
+    EXPECT_FALSE(journal().isEmpty()) << "the server was not asked anything";
+    EXPECT_TRUE(travauxDuJournal().isEmpty());
+}
+
+// The printer is paused after the look-up, while the page is being made: the
+// job is held, and the information box says so.
+TEST_F(SuspendueEnChemin, LaFicheAttendDansSaFileEtLaBoiteDInformationLeDit)
+{
+    const QList<int> avant = m_file->tousLesTravaux();
+    pendantLeRendu = [this] {
+        if (appelsDuCrochet == 1)
+            m_file->suspendre();
+    };
+    const auto reprendre = qScopeGuard([this] { m_file->reprendre(); });
+    imprimer();
+    EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boites.informations,
+              QStringList{QStringLiteral("L'imprimante « KaldironPDF » est suspendue : la fiche attend dans sa file et "
+                                         "sera imprimée à sa reprise")});
+    EXPECT_EQ(appelsDuCrochet, 2);
+    verifierInterfaceVivante();
+
+    int travail = 0;
+    for (int id : m_file->travauxEnAttente())
+        travail = avant.contains(id) ? travail : id;
+    ASSERT_GT(travail, 0) << "no job waits on the paused queue; " << m_file->journal().toStdString();
+    EXPECT_EQ(m_file->nomDuTravail(travail), titre);
+
+    // Resumed, the printer prints the sheet it held.
+    const QList<int> terminesAvant = m_file->travauxTermines();
+    m_file->reprendre();
+    EXPECT_EQ(m_file->attendreNouveauTravailTermine(terminesAvant, 60000), travail) << m_file->journal().toStdString();
+}
+
+} // namespace
