@@ -20,7 +20,9 @@ TProgramme::Preparation::Preparation(QApplication &application)
 TProgramme::TProgramme(QApplication &application)
     : m_preparation(application)
     , programform(m_boites, m_horloge)
+    , ProposForm(&programform)
     , QuickReportImage(m_boites)
+    , FormuleForm(&programform)
 {
     programform.setFenetres(&ProposForm, &QuickReportImage, &FormuleForm);
     QuickReportImage.setGraphiqueEcran(programform.Chart1);

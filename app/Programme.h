@@ -39,7 +39,9 @@ private:
     Preparation m_preparation;
     TBoitesEcran m_boites;
     THorlogeSysteme m_horloge;
-    // Declared, hence created, in the order of the program's start.
+    // Declared, hence created, in the order of the program's start. The
+    // secondary windows are windows of the main window (their parent), and
+    // go before it.
     Tprogramform programform;
     TProposForm ProposForm;
     TQuickReportImage QuickReportImage;

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -97,6 +99,59 @@ TEST(BoitesEcran, EnterAnswersOuiEscapeAnswersNon)
 
     repondrePendantLaBoite(Qt::Key_N); // the access key of "&Non"
     EXPECT_FALSE(boites.confirmer(QStringLiteral("Imprimer ?")));
+}
+
+// Each box is a window of the window it is asked from (its Qt parent, so that
+// window managers and compositors keep it above that window): the modal
+// window open, or else the main window; none when no window is shown.
+TEST(BoitesEcran, EachBoxIsAWindowOfTheWindowItIsAskedFrom)
+{
+    TBoitesEcran boites;
+    const struct
+    {
+        const char *nom;
+        std::function<void()> ouvrir;
+    } boitesDuProgramme[] = {
+        {"confirmation", [&] { boites.confirmer(QStringLiteral("Imprimer ?")); }},
+        {"error", [&] { boites.erreur(QStringLiteral("Valeur incorrecte")); }},
+        {"information", [&] { boites.information(QStringLiteral("La fiche attend")); }},
+    };
+    auto parentPendant = [](const std::function<void()> &ouvrir) {
+        QWidget *parent = nullptr;
+        QWidget *avant = QApplication::activeModalWidget();
+        QTimer::singleShot(0, [&] {
+            QWidget *boite = QApplication::activeModalWidget();
+            if (!boite || boite == avant) {
+                ADD_FAILURE() << "no box open";
+                return;
+            }
+            parent = boite->parentWidget();
+            QTest::keyClick(boite, Qt::Key_Escape);
+        });
+        ouvrir();
+        return parent;
+    };
+
+    for (const auto &b : boitesDuProgramme) {
+        SCOPED_TRACE(b.nom);
+        EXPECT_EQ(parentPendant(b.ouvrir), nullptr) << "no window shown";
+
+        QWidget principale(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        principale.resize(300, 200);
+        principale.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
+        EXPECT_EQ(parentPendant(b.ouvrir), &principale) << "asked from the main window";
+
+        // Asked while a modal window of the main window is open.
+        QDialog modale(&principale);
+        QWidget *parentSurModale = reinterpret_cast<QWidget *>(1);
+        QTimer::singleShot(0, &modale, [&] {
+            parentSurModale = parentPendant(b.ouvrir);
+            modale.reject();
+        });
+        modale.exec();
+        EXPECT_EQ(parentSurModale, &modale) << "asked from a modal window";
+    }
 }
 
 TEST(Proteger, AnEscapingFailureEndsInTheErrorBox)

@@ -5,6 +5,7 @@
 #include "Identite.h"
 #include "Modal.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
@@ -25,6 +26,15 @@ protected:
         Centrage::centrer(this);
     }
 };
+
+// The window a box is asked from, its parent: the modal window open, or else
+// the main window.
+QWidget *fenetreDesBoites()
+{
+    if (QWidget *modale = QApplication::activeModalWidget())
+        return modale;
+    return Centrage::fenetrePrincipale();
+}
 } // namespace
 
 QString TBoitesEcran::texteErreur(const QString &message)
@@ -34,9 +44,10 @@ QString TBoitesEcran::texteErreur(const QString &message)
     return message;
 }
 
-QMessageBox *TBoitesEcran::creerConfirmation(const QString &question)
+QMessageBox *TBoitesEcran::creerConfirmation(const QString &question, QWidget *parent)
 {
-    auto *boite = new BoiteCentree(QMessageBox::Question, QStringLiteral("Confirmation"), question);
+    auto *boite = new BoiteCentree(QMessageBox::Question, QStringLiteral("Confirmation"), question,
+                                   QMessageBox::NoButton, parent);
     QPushButton *oui = boite->addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
     QPushButton *non = boite->addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
     boite->setDefaultButton(oui);
@@ -45,40 +56,40 @@ QMessageBox *TBoitesEcran::creerConfirmation(const QString &question)
 }
 
 namespace {
-QMessageBox *creerAvis(QMessageBox::Icon icone, const QString &message)
+QMessageBox *creerAvis(QMessageBox::Icon icone, const QString &message, QWidget *parent)
 {
-    auto *boite =
-        new BoiteCentree(icone, Identite::TitreApplication, TBoitesEcran::texteErreur(message), QMessageBox::Ok);
+    auto *boite = new BoiteCentree(icone, Identite::TitreApplication, TBoitesEcran::texteErreur(message),
+                                   QMessageBox::Ok, parent);
     boite->setDefaultButton(QMessageBox::Ok);
     return boite;
 }
 } // namespace
 
-QMessageBox *TBoitesEcran::creerErreur(const QString &message)
+QMessageBox *TBoitesEcran::creerErreur(const QString &message, QWidget *parent)
 {
-    return creerAvis(QMessageBox::Critical, message);
+    return creerAvis(QMessageBox::Critical, message, parent);
 }
 
-QMessageBox *TBoitesEcran::creerInformation(const QString &message)
+QMessageBox *TBoitesEcran::creerInformation(const QString &message, QWidget *parent)
 {
-    return creerAvis(QMessageBox::Information, message);
+    return creerAvis(QMessageBox::Information, message, parent);
 }
 
 bool TBoitesEcran::confirmer(const QString &question)
 {
-    std::unique_ptr<QMessageBox> boite(creerConfirmation(question));
+    std::unique_ptr<QMessageBox> boite(creerConfirmation(question, fenetreDesBoites()));
     Modal::executer(*boite);
     return boite->clickedButton() == boite->defaultButton();
 }
 
 void TBoitesEcran::erreur(const QString &message)
 {
-    std::unique_ptr<QMessageBox> boite(creerErreur(message));
+    std::unique_ptr<QMessageBox> boite(creerErreur(message, fenetreDesBoites()));
     Modal::executer(*boite);
 }
 
 void TBoitesEcran::information(const QString &message)
 {
-    std::unique_ptr<QMessageBox> boite(creerInformation(message));
+    std::unique_ptr<QMessageBox> boite(creerInformation(message, fenetreDesBoites()));
     Modal::executer(*boite);
 }

@@ -4,9 +4,12 @@
 #include "Boites.h"
 
 class QMessageBox;
+class QWidget;
 
 // The real boxes: Qt message boxes with the program's captions and buttons,
-// centred as every window is (Centrage).
+// centred as every window is (Centrage), each a window of the window it is
+// asked from (the modal window open, or else the main window), so that
+// window managers and Wayland compositors keep it above that window.
 class TBoitesEcran : public TBoites
 {
 public:
@@ -20,7 +23,7 @@ public:
     static QString texteErreur(const QString &message);
 
     // The boxes, built but not shown (tests look at them).
-    static QMessageBox *creerConfirmation(const QString &question);
-    static QMessageBox *creerErreur(const QString &message);
-    static QMessageBox *creerInformation(const QString &message);
+    static QMessageBox *creerConfirmation(const QString &question, QWidget *parent = nullptr);
+    static QMessageBox *creerErreur(const QString &message, QWidget *parent = nullptr);
+    static QMessageBox *creerInformation(const QString &message, QWidget *parent = nullptr);
 };

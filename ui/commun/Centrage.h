@@ -4,9 +4,18 @@
 // Where every window and box of the program appears: centred on the screen
 // that holds the main window (on two monitors, the formula sheet opens where
 // the program is), within that screen's available area (panels and docks
-// left out). The main window is the one visible top-level window that is
-// neither a dialog nor a popup; it is centred on the screen that holds it.
-// Without one (a window shown alone), the primary screen.
+// left out), frame included. The main window is the one visible top-level
+// window that is neither a dialog nor a popup; it is centred on the screen
+// that holds it. Without one (a window shown alone), the primary screen.
+//
+// On X11 the window manager frames a window only once it is mapped: the
+// window is centred before it appears with the frame Qt knows of (none yet
+// for a box's first showing), then once more when it is first exposed, with
+// the frame the window manager has said by then, which also tells Qt the
+// position again where Qt measured it wrong (under openbox it may measure
+// it while the frame still stands at the screen's corner, and then opens the
+// drop-down lists and centres the file dialog as if the window stood at
+// (0, 0)). On Wayland the compositor places every window: nothing is asked.
 
 #include <QPoint>
 #include <QRect>
@@ -19,7 +28,8 @@ class Centrage
 {
 public:
     // Moves the window, frame included, to the centre of the screen's
-    // available area; call it once the window has its final size.
+    // available area; call it once the window has its final size, just
+    // before it appears (its show event).
     static void centrer(QWidget *fenetre);
 
     // The top-left corner of a frame of the given size centred in the area.
@@ -29,4 +39,7 @@ public:
 
     // The screen the windows are centred on.
     static QScreen *ecran();
+
+    // The main window, when one is shown.
+    static QWidget *fenetrePrincipale();
 };

@@ -18,8 +18,14 @@ TFenetreSecondaire::TFenetreSecondaire(const QSize &taille, QWidget *parent)
 
 int TFenetreSecondaire::ShowModal()
 {
-    Centrage::centrer(this);
     return Modal::executer(*this);
+}
+
+// Centred each time it appears, once it has its native window.
+void TFenetreSecondaire::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Centrage::centrer(this);
 }
 
 void TFenetreSecondaire::PopupMenu1Popup()

@@ -2,12 +2,13 @@
 #pragma once
 
 // What the formula sheet and the About window share: a frameless window of
-// a fixed size filled with their one colour, RGB(140, 132, 104), created
-// once at start-up and shown modally, centred (Centrage), each time it is
-// asked for. Its popup menu has
-// no items: any right-click on it, on the background or on an item without a
-// menu of its own, opens the menu, whose opening closes the window. Escape
-// closes it too, as it closes any dialog.
+// a fixed size filled with their one colour, RGB(140, 132, 104), shown
+// modally and centred (Centrage) each time it is asked for, and reused. Its
+// parent is the main window, so that window managers and Wayland
+// compositors keep it above that window and give it the keyboard. Its popup
+// menu has no items: any right-click on it, on the background or on an item
+// without a menu of its own, opens the menu, whose opening closes the
+// window. Escape closes it too, as it closes any dialog.
 
 #include <QDialog>
 
@@ -28,4 +29,5 @@ protected:
     TFenetreSecondaire(const QSize &taille, QWidget *parent);
 
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Modal.h"
 
+#include "Plateforme.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -18,6 +20,9 @@ int Modal::executer(QDialog &dialogue)
     if (!avant)
         avant = dernierRendu;
     const int resultat = dialogue.exec();
+    // On Wayland the compositor gives the keyboard back to the window below.
+    if (Plateforme::surWayland())
+        return resultat;
     if (avant && avant->isVisible() && avant != &dialogue) {
         avant->activateWindow();
         dernierRendu = avant;

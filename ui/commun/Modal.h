@@ -6,7 +6,8 @@
 // the root window when the box's window disappears, unless a window manager
 // hands it back, and the window's shortcuts and the text typed next would
 // then be lost ("Nouveau" by Ctrl+N after a box would do nothing, and the
-// new patient's name be typed after the old one).
+// new patient's name be typed after the old one). On Wayland the compositor
+// does it, and a client cannot activate its windows.
 
 class QDialog;
 
