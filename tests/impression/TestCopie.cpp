@@ -32,6 +32,9 @@ const QString copieParDefaut = QStringLiteral("Nom : CREATININE\n"
                                               "Formule de GATES : 133,848804331856 ml/min\n"
                                               "Formule de JELLIFFE 2 : 130,857142857143 ml/min\n"
                                               "Formule de LEVEY MDRD 2 : 122,463033461404 ml/min\n"
+                                              "CKD-EPI 2021 : 105 ml/min/1,73 m²\n"
+                                              "EKFC : 95 ml/min/1,73 m²\n"
+                                              "MDRD IDMS : 115 ml/min/1,73 m²\n"
                                               "KALDIRON Version 1.0\n");
 
 // The cells of the first table of an HTML text, row by row.
@@ -66,10 +69,11 @@ TEST_F(Dossier, CopieLePatientParDefautEnTexteEtEnTableauHtml)
     const QMimeData *donnees = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(donnees && donnees->hasHtml());
     const QVector<QStringList> table = cellules(donnees->html());
-    ASSERT_EQ(table.size(), 13);
+    ASSERT_EQ(table.size(), 16);
     EXPECT_EQ(table.at(0), (QStringList{"Nom", "CREATININE", ""}));
     EXPECT_EQ(table.at(7), (QStringList{"Créatinine sérique", "7", "mg/l"}));
     EXPECT_EQ(table.at(9), (QStringList{"Formule de COCKCROFT et GAULT", "109,52380952381", "ml/min"}));
+    EXPECT_EQ(table.at(13), (QStringList{"CKD-EPI 2021", "105", "ml/min/1,73 m²"}));
     EXPECT_TRUE(donnees->html().contains(QStringLiteral("KALDIRON Version 1.0")));
     // Nothing asked, nothing printed, the fields as they were.
     EXPECT_TRUE(boites.questions.isEmpty());
@@ -110,9 +114,12 @@ TEST_F(Dossier, ApresNouveauLesResultatsSeCopientVides)
                                             "Formule de GATES :\n"
                                             "Formule de JELLIFFE 2 :\n"
                                             "Formule de LEVEY MDRD 2 :\n"
+                                            "CKD-EPI 2021 :\n"
+                                            "EKFC :\n"
+                                            "MDRD IDMS :\n"
                                             "KALDIRON Version 1.0\n"));
     const QVector<QStringList> table = cellules(QApplication::clipboard()->mimeData()->html());
-    ASSERT_EQ(table.size(), 13);
+    ASSERT_EQ(table.size(), 16);
     EXPECT_EQ(table.at(8), (QStringList{"Formule de BJORNSSON", "", ""}));
 }
 

@@ -19,7 +19,7 @@ TEST_F(FenetrePrincipale, OrdreDeTabulation)
                               fenetre->EditEXAMEN, fenetre->EDITCOCKCROFT, fenetre->EDITBJORNSSON,
                               fenetre->EDITGATES,  fenetre->EDITJELLIFFE,  fenetre->EDITLEVEY,
                               fenetre->COMBOSEX,   fenetre->COMBOSKIN,     fenetre->EDITPOIDS,
-                              fenetre->EDITCREAT,  fenetre->EditNOM};
+                              fenetre->EDITCREAT,  fenetre->AsUrlLabel2,   fenetre->EditNOM};
     fenetre->EditNOM->setFocus(Qt::TabFocusReason);
     for (size_t i = 1; i < std::size(ordre); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

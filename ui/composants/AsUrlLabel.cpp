@@ -42,8 +42,11 @@ void TAsUrlLabel::setCouleurSurvol(const QColor &couleur)
 
 void TAsUrlLabel::ouvrirCible() const
 {
-    // The desktop's answer (no mail program, no browser) is deliberately ignored.
-    QDesktopServices::openUrl(QUrl(m_cible.trimmed()));
+    // The desktop's answer (no mail program, no browser) is deliberately
+    // ignored. A link without a target (one that opens a window of the
+    // program's own, through clique()) hands nothing to the desktop.
+    if (!m_cible.trimmed().isEmpty())
+        QDesktopServices::openUrl(QUrl(m_cible.trimmed()));
 }
 
 void TAsUrlLabel::appliquerStyle()

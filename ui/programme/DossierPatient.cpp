@@ -249,7 +249,9 @@ void TDossierPatient::copier()
                 return;
             }
         }
-        const QVector<TLigneFiche> fiche = lignes(m_fenetre.textesFiche());
+        // The three of today's laboratories after the five; the printed
+        // sheet has no row for them.
+        const QVector<TLigneFiche> fiche = lignes(m_fenetre.textesFiche()) + m_fenetre.lignesActuelles();
         auto *donnees = new QMimeData;
         donnees->setText(texte(fiche));
         donnees->setHtml(html(fiche));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programform.h"
 
+#include "ActuellesForm.h"
+#include "AsUrlLabel.h"
 #include "BarSeries.h"
 #include "Boites.h"
 #include "Centrage.h"
@@ -85,7 +87,7 @@ void Tprogramform::Image10Click()
     m_boites.proteger([this] { calculer(); });
 }
 
-void Tprogramform::calculer()
+TGenreIssue Tprogramform::calculer()
 {
     TFichePatient fiche;
     fiche.TexteNaissance = versCoeur(EditNAISSANCE->texte());
@@ -103,10 +105,10 @@ void Tprogramform::calculer()
     switch (issue.Genre) {
     case icIgnore:
         Dossier->ageRetenu(std::nullopt);
-        return;
+        return icIgnore;
     case icEchec:
         m_boites.erreur(QString::fromStdString(issue.Message));
-        return;
+        return icEchec;
     case icFait:
         break;
     }
@@ -117,6 +119,7 @@ void Tprogramform::calculer()
     for (int i : PresentationEstimateurs::ordreEcriture)
         m_resultats.at(i)->setText(texte(r.*Estimateurs[Presentations[i].rangCoeur].Resultat));
     remplirGraphique();
+    return icFait;
 }
 
 void Tprogramform::remplirGraphique()
@@ -184,6 +187,46 @@ void Tprogramform::Image7Click()
         if (m_propos)
             m_propos->ShowModal();
     });
+}
+
+void Tprogramform::AsUrlLabel2Click()
+{
+    m_boites.proteger([this] {
+        // From the entries shown, as "Calculer" computes: never the results
+        // of other entries. A failure has shown its box: nothing opens.
+        const TGenreIssue issue = calculer();
+        if (issue == icEchec)
+            return;
+        if (!m_actuelles) {
+            m_actuelles = new TActuellesForm(this);
+            connect(m_actuelles, &TActuellesForm::copieDemandee, Dossier, &TDossierPatient::copier);
+        }
+        TEstimationsActuelles estimations;
+        estimations.calculees = issue == icFait;
+        estimations.clairances = m_calcul.Resultats();
+        estimations.debits = m_calcul.ResultatsActuels();
+        estimations.actuelsApplicables = m_calcul.ActuelsApplicables();
+        m_actuelles->setEstimations(estimations, QLocale::system());
+        m_actuelles->ShowModal();
+    });
+}
+
+QVector<TLigneFiche> Tprogramform::lignesActuelles() const
+{
+    const bool resultats = !m_resultats.front()->texte().isEmpty();
+    const QLocale locale = QLocale::system();
+    QVector<TLigneFiche> lignes;
+    for (const TEstimateurActuel &e : EstimateursActuels) {
+        TLigneFiche ligne{QString::fromUtf8(e.Libelle), QString(), TActuellesForm::uniteDebit(locale)};
+        if (resultats) {
+            ligne.valeur = TActuellesForm::texteActuel(m_calcul.ResultatsActuels().*e.Resultat,
+                                                       m_calcul.ActuelsApplicables(), locale);
+            if (!m_calcul.ActuelsApplicables())
+                ligne.unite.clear();
+        }
+        lignes.push_back(ligne);
+    }
+    return lignes;
 }
 
 void Tprogramform::PopupMenu1Popup()

@@ -18,6 +18,7 @@
 // failure ends in the error box and the window goes on.
 
 #include "CalculClairance.h"
+#include "DossierPatient.h"
 #include "PresentationEstimateurs.h"
 
 #include <QDate>
@@ -30,11 +31,11 @@ class QLabel;
 class QMouseEvent;
 class QShortcut;
 class QWheelEvent;
+class TActuellesForm;
 class TAsUrlLabel;
 class TBarSeries;
 class TBoites;
 class TChart;
-class TDossierPatient;
 class TFlatComboBox;
 class TFlatEdit;
 class TFlatMaskEdit;
@@ -114,6 +115,9 @@ public:
     QLabel *Label26 = nullptr;
     QLabel *Label1 = nullptr;
     TAsUrlLabel *AsUrlLabel1 = nullptr;
+    // "Équations actuelles (F3)", in the free band between the last result
+    // row and the credit.
+    TAsUrlLabel *AsUrlLabel2 = nullptr;
 
     // Entries.
     TFlatEdit *EditNOM = nullptr;
@@ -151,6 +155,7 @@ public:
     QShortcut *RaccourciFormules = nullptr;
     QShortcut *RaccourciAPropos = nullptr;
     QShortcut *RaccourciQuitter = nullptr;
+    QShortcut *RaccourciActuelles = nullptr; // F3
 
     // Copy of the results, the sheet as PDF and the tooltips that say what
     // the numbers rest on (owned by the window).
@@ -164,6 +169,17 @@ public slots:
     void Image2Click();     // "Formules"
     void Image7Click();     // "A propos"
     void PopupMenu1Popup(); // the quit question
+    // "Équations actuelles": computes from the entries shown, then shows the
+    // window of the eight estimates (made at its first opening) modally.
+    void AsUrlLabel2Click();
+
+public:
+    // The window of the eight estimates, once it has been opened; null before.
+    TActuellesForm *actuelles() const { return m_actuelles; }
+    // The three of today's laboratories as the copy of the record gives them,
+    // after the five: their values taken to the unit, or why they do not
+    // apply; empty values while the five result fields are empty.
+    QVector<TLigneFiche> lignesActuelles() const;
 
 signals:
     // The user answered "Oui" to the quit question: the program is to end.
@@ -186,7 +202,7 @@ private:
     bool Chart1MouseWheel(QWheelEvent *event);
     void Chart1MouseDown(QMouseEvent *event);
 
-    void calculer();
+    TGenreIssue calculer();
     void remplirGraphique();
     // While a sheet is being printed: asks whether to give it up, and gives it
     // up on "Oui". True when there is no print to give up, or on "Oui".
@@ -206,4 +222,5 @@ private:
     TProposForm *m_propos = nullptr;
     TQuickReportImage *m_rapport = nullptr;
     TFormuleForm *m_formules = nullptr;
+    TActuellesForm *m_actuelles = nullptr; // a child of this window
 };

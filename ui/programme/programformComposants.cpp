@@ -27,11 +27,14 @@
 #include "TexteClairance.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QWheelEvent>
 
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -44,6 +47,51 @@ const QColor couleurBandeau(176, 88, 95);
 const QColor couleurListes(255, 248, 179);
 const QColor couleurPied(255, 255, 232);
 const QColor couleurSurvolLien(255, 255, 128);
+// As the About window's links: white, and this colour under the pointer.
+const QColor couleurSurvolLienActuelles(255, 209, 87);
+
+// A link that is a tab stop: Enter, Return or Space on it clicks it, and it
+// is drawn underlined while it has the keyboard, as under the pointer.
+class TClavierLien : public QObject
+{
+public:
+    TClavierLien(TAsUrlLabel *lien, std::function<void()> clic)
+        : QObject(lien)
+        , m_clic(std::move(clic))
+    {
+        lien->setFocusPolicy(Qt::TabFocus);
+        lien->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        auto *lien = static_cast<TAsUrlLabel *>(objet);
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int touche = static_cast<QKeyEvent *>(event)->key();
+            if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) {
+                m_clic();
+                return true;
+            }
+            break;
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            QFont police = lien->police();
+            police.setUnderline(event->type() == QEvent::FocusIn);
+            lien->setPolice(police);
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_clic;
+};
 
 // Every caption of the window: where it stands, what it says, how.
 struct TEtiquette
@@ -405,6 +453,24 @@ void Tprogramform::creerPied()
     AsUrlLabel1->setPolice(Polices::arial(19));
     AsUrlLabel1->setCouleur(couleurPied);
     AsUrlLabel1->setCouleurSurvol(couleurSurvolLien);
+
+    // In the captions' face, in the free band of the left column.
+    AsUrlLabel2 = new TAsUrlLabel(this);
+    AsUrlLabel2->setObjectName(QStringLiteral("AsUrlLabel2"));
+    const QFont police = Polices::arial(11);
+    const QString texte = QStringLiteral("Équations actuelles (F3)");
+    AsUrlLabel2->setText(texte);
+    AsUrlLabel2->setPolice(police);
+    AsUrlLabel2->setGeometry(34, 474, QFontMetrics(police).horizontalAdvance(texte) + 2, 20);
+    AsUrlLabel2->setAlignment(aGauche);
+    AsUrlLabel2->setCouleur(Qt::white);
+    AsUrlLabel2->setCouleurSurvol(couleurSurvolLienActuelles);
+    connect(AsUrlLabel2, &TAsUrlLabel::clique, this, &Tprogramform::AsUrlLabel2Click);
+    new TClavierLien(AsUrlLabel2, [this] { AsUrlLabel2Click(); });
+
+    RaccourciActuelles = new QShortcut(QKeySequence(QStringLiteral("F3")), this);
+    RaccourciActuelles->setContext(Qt::WindowShortcut);
+    connect(RaccourciActuelles, &QShortcut::activated, this, &Tprogramform::AsUrlLabel2Click);
 }
 
 void Tprogramform::ordonnerTabulation()
@@ -417,7 +483,7 @@ void Tprogramform::ordonnerTabulation()
             ordre.push_back(Chart1);
         ordre.push_back(m_resultats.at(PresentationEstimateurs::ordreTabulation.at(place)));
     }
-    ordre.insert(ordre.end(), {COMBOSEX, COMBOSKIN, EDITPOIDS, EDITCREAT});
+    ordre.insert(ordre.end(), {COMBOSEX, COMBOSKIN, EDITPOIDS, EDITCREAT, AsUrlLabel2});
     // Qt leaves a widget without focus policy out of the chain: the chart
     // takes its place in it first, then goes back to taking no focus itself.
     Chart1->setFocusPolicy(Qt::ClickFocus);
@@ -462,5 +528,8 @@ void Tprogramform::nommerPourAccessibilite()
     }
     Chart1->setAccessibleName(QStringLiteral("Graphique des cinq estimations"));
     AsUrlLabel1->setAccessibleName(QStringLiteral("Écrire à ") + Identite::AdresseCourriel);
+    AsUrlLabel2->setAccessibleName(QStringLiteral("Équations actuelles"));
+    AsUrlLabel2->setAccessibleDescription(
+        QStringLiteral("les huit estimations et les stades de la maladie rénale chronique (F3)"));
     Image1->setAccessibleName(QStringLiteral("KALDIRON"));
 }

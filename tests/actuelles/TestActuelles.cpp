@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Équations actuelles" as the physician reaches it: F3 or the link on the
+// main window computes from the entries shown and opens the window over the
+// main window; Escape or a right-click closes it. Its layout, its values for
+// an adult and for a child, a failed computation, and the copy from it.
+
+#include "FenetrePrincipale.h"
+
+#include "ActuellesForm.h"
+#include "AsUrlLabel.h"
+#include "DossierPatient.h"
+#include "FlatComboBox.h"
+#include "GraphiqueStades.h"
+#include "Polices.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+class Actuelles : public FenetrePrincipale
+{
+protected:
+    // Starts `ouverture` (a key or a click that opens the window); `pendant`
+    // runs while the window is open, then Escape closes it. True when the
+    // window opened.
+    bool ouvrir(const std::function<void()> &ouverture, const std::function<void(TActuellesForm &)> &pendant)
+    {
+        bool ouverte = false;
+        QTimer::singleShot(0, fenetre.get(), [&] {
+            TActuellesForm *f = fenetre->actuelles();
+            if (!f || !f->isVisible())
+                return; // it did not open: nothing to close
+            ouverte = true;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+            pendant(*f);
+            if (f->isVisible())
+                QTest::keyClick(f, Qt::Key_Escape);
+        });
+        ouverture();
+        if (TActuellesForm *f = fenetre->actuelles()) {
+            EXPECT_FALSE(f->isVisible());
+        }
+        return ouverte;
+    }
+
+    bool ouvrirParF3(const std::function<void(TActuellesForm &)> &pendant)
+    {
+        return ouvrir([this] { QTest::keyClick(fenetre.get(), Qt::Key_F3); }, pendant);
+    }
+
+    static QStringList valeurs(const TActuellesForm &f)
+    {
+        QStringList v;
+        for (const auto &l : f.Lignes)
+            v << l.valeur->text();
+        return v;
+    }
+};
+
+// The window's table: each label where it stands, in the window, none over
+// another.
+TEST_F(Actuelles, Disposition)
+{
+    ASSERT_TRUE(ouvrirParF3([](TActuellesForm &f) {
+        EXPECT_EQ(f.size(), QSize(722, 600));
+        EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(f.isModal());
+        const struct
+        {
+            QWidget *w;
+            QRect position;
+        } attendus[] = {
+            {f.LabelNom, {24, 64, 200, 18}},        {f.LabelAnnee, {228, 64, 48, 18}},
+            {f.LabelValeur, {290, 64, 130, 18}},    {f.LabelUnite, {432, 64, 266, 18}},
+            {f.Lignes[0].nom, {24, 84, 200, 20}},   {f.Lignes[4].valeur, {290, 164, 130, 20}},
+            {f.Lignes[5].nom, {24, 190, 200, 20}},  {f.Lignes[7].unite, {432, 230, 266, 20}},
+            {f.Graphique, {24, 260, 674, 200}},     {f.LabelNote, {24, 467, 674, 20}},
+            {f.LabelEquations, {24, 493, 674, 99}},
+        };
+        for (const auto &a : attendus) {
+            EXPECT_EQ(a.w->geometry(), a.position) << a.w->objectName().toStdString();
+            EXPECT_TRUE(f.rect().contains(a.w->geometry())) << a.w->objectName().toStdString();
+        }
+        const QStringList noms = {"BJORNSSON",    "COCKCROFT",    "GATES", "JELLIFFE 2",
+                                  "LEVEY MDRD 2", "CKD-EPI 2021", "EKFC",  "MDRD IDMS"};
+        const QStringList annees = {"1979", "1976", "1985", "1973", "2000", "2021", "2021", "2007"};
+        for (int i = 0; i < TActuellesForm::NombreLignes; ++i) {
+            EXPECT_EQ(f.Lignes[i].nom->text(), noms[i]);
+            EXPECT_EQ(f.Lignes[i].annee->text(), annees[i]);
+            EXPECT_EQ(f.Lignes[i].unite->text(), i < 5 ? QStringLiteral("ml/min") : QStringLiteral("ml/min/1,73 m²"));
+            if (i > 0) {
+                EXPECT_GE(f.Lignes[i].nom->geometry().top(), f.Lignes[i - 1].nom->geometry().bottom() + 1);
+            }
+        }
+        // The equations' text fits its box.
+        const QRect texte = f.LabelEquations->fontMetrics().boundingRect(
+            f.LabelEquations->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+            f.LabelEquations->text());
+        EXPECT_LE(texte.height(), f.LabelEquations->height());
+        f.grab().save(QDir(QStringLiteral(KALDIRON_DOSSIER_CAPTURES)).filePath(QStringLiteral("actuelles.png")));
+    }));
+}
+
+TEST_F(Actuelles, AdultAtStartUpEntries)
+{
+    ASSERT_TRUE(ouvrirParF3([](TActuellesForm &f) {
+        EXPECT_EQ(valeurs(f), (QStringList{"115,87", "110,89", "134,51", "130,86", "122,88", "106", "96", "115"}));
+        EXPECT_EQ(f.Lignes[0].valeur->toolTip(), QStringLiteral("115,8717 ml/min"));
+        EXPECT_TRUE(f.Lignes[5].valeur->toolTip().startsWith(QStringLiteral("106,14")));
+        EXPECT_TRUE(f.Lignes[5].valeur->toolTip().endsWith(QStringLiteral(" ml/min/1,73 m²")));
+        EXPECT_EQ(f.Lignes[6].valeur->accessibleName().left(10), QStringLiteral("EKFC : 96,"));
+        EXPECT_EQ(f.LabelNote->text(), QStringLiteral("Les huit estimations sont toutes au stade G1."));
+        EXPECT_EQ(f.Graphique->barres().size(), 8);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_FALSE(f.Graphique->rectangleBarre(i).isEmpty()) << i;
+        EXPECT_EQ(f.Graphique->accessibleDescription(), f.LabelNote->text());
+    }));
+}
+
+TEST_F(Actuelles, ChildBelowEighteen)
+{
+    fenetre->EditNAISSANCE->setText(QStringLiteral("01/01/2010")); // 15 years in 2025
+    ASSERT_TRUE(ouvrirParF3([](TActuellesForm &f) {
+        for (int i = 5; i < 8; ++i) {
+            EXPECT_EQ(f.Lignes[i].valeur->text(), QStringLiteral("—")) << i;
+            EXPECT_EQ(f.Lignes[i].unite->text(), QStringLiteral("ne s'applique pas avant 18 ans")) << i;
+            EXPECT_TRUE(f.Graphique->rectangleBarre(i).isEmpty()) << i;
+            EXPECT_EQ(f.Graphique->barres()[i].absence, QStringLiteral("ne s'applique pas avant 18 ans"));
+        }
+        EXPECT_FALSE(f.Lignes[0].valeur->text().isEmpty());
+        EXPECT_TRUE(f.LabelNote->text().startsWith(QStringLiteral("Les cinq estimations")));
+        EXPECT_TRUE(f.LabelNote->text().endsWith(
+            QStringLiteral("CKD-EPI 2021, EKFC et MDRD IDMS ne s'appliquent pas avant 18 ans.")));
+    }));
+    // The copy says so too.
+    fenetre->Dossier->copier();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("\nEKFC : ne s'applique pas avant 18 ans\n")))
+        << QApplication::clipboard()->text().toStdString();
+}
+
+// The creatinine spun to 15 without "Calculer": the window shows the values
+// for 15 mg/l, and so does the main window behind it.
+TEST_F(Actuelles, ComputesFromTheEntriesShown)
+{
+    fenetre->EDITCREAT->setText(QStringLiteral("15"));
+    ASSERT_EQ(fenetre->EDITJELLIFFE->texte(), auDemarrage.jelliffe);
+    ASSERT_TRUE(ouvrirParF3([](TActuellesForm &f) {
+        const QStringList v = valeurs(f);
+        EXPECT_EQ(v.mid(5), (QStringList{"53", "50", "48"}));
+        EXPECT_EQ(v[3], QStringLiteral("54,67"));
+        EXPECT_EQ(f.LabelNote->text(), QStringLiteral("Les huit estimations sont toutes au stade G3a."));
+    }));
+    EXPECT_EQ(fenetre->EDITJELLIFFE->texte(), QStringLiteral("54,6666666666667"));
+}
+
+// A birth date in the current year: the computation fails, its box is
+// shown, and the window does not open.
+TEST_F(Actuelles, FailedComputationOpensNothing)
+{
+    fenetre->EditNAISSANCE->setText(QStringLiteral("01/01/2025"));
+    EXPECT_FALSE(ouvrirParF3([](TActuellesForm &) { ADD_FAILURE() << "the window opened"; }));
+    ASSERT_EQ(boites.erreurs.size(), 1);
+    EXPECT_TRUE(boites.erreurs.front().startsWith(QStringLiteral("Division par zéro en virgule flottante")));
+    EXPECT_EQ(fenetre->EDITLEVEY->texte(), auDemarrage.levey);
+}
+
+TEST_F(Actuelles, AfterNouveauNothingIsShown)
+{
+    QTest::mouseClick(fenetre->Image5, Qt::LeftButton);
+    ASSERT_TRUE(ouvrirParF3([](TActuellesForm &f) {
+        for (const QString &v : valeurs(f))
+            EXPECT_TRUE(v.isEmpty());
+        EXPECT_EQ(f.LabelNote->text(), QStringLiteral("Aucune estimation : la date de naissance n'est pas saisie."));
+    }));
+}
+
+TEST_F(Actuelles, TheLinkOpensItAndARightClickClosesIt)
+{
+    TAsUrlLabel *lien = fenetre->AsUrlLabel2;
+    EXPECT_EQ(lien->text(), QStringLiteral("Équations actuelles (F3)"));
+    EXPECT_EQ(lien->font(), Polices::arial(11));
+    EXPECT_TRUE(lien->cible().isEmpty());
+    EXPECT_EQ(lien->couleurSurvol(), QColor(255, 209, 87));
+    EXPECT_EQ(lien->geometry().top(), 474);
+    EXPECT_GT(lien->geometry().top(), fenetre->EDITLEVEY->geometry().bottom());
+    EXPECT_LT(lien->geometry().bottom(), fenetre->Label1->geometry().top());
+    EXPECT_TRUE(lien->focusPolicy() & Qt::TabFocus);
+
+    bool fermeeParClicDroit = false;
+    ASSERT_TRUE(ouvrir([&] { cliquer(lien); },
+                       [&](TActuellesForm &f) {
+                           clicDroit(f.Graphique, f.Graphique->rect().center());
+                           fermeeParClicDroit = !f.isVisible();
+                       }));
+    EXPECT_TRUE(fermeeParClicDroit);
+
+    // From the keyboard: Return on the link.
+    lien->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(ouvrir([&] { QTest::keyClick(lien, Qt::Key_Return); }, [](TActuellesForm &) {}));
+}
+
+// Outside the link's rectangle the main window is drawn as without it.
+TEST_F(Actuelles, TheLinkChangesNothingElseOnTheMainWindow)
+{
+    const QImage avec = fenetre->grab().toImage();
+    fenetre->AsUrlLabel2->hide();
+    const QImage sans = fenetre->grab().toImage();
+    ASSERT_EQ(avec.size(), sans.size());
+    const QRect lien = fenetre->AsUrlLabel2->geometry();
+    int differents = 0, dansLeLien = 0;
+    for (int y = 0; y < avec.height(); ++y) {
+        for (int x = 0; x < avec.width(); ++x) {
+            if (avec.pixel(x, y) == sans.pixel(x, y))
+                continue;
+            if (lien.contains(x, y))
+                ++dansLeLien;
+            else
+                ++differents;
+        }
+    }
+    EXPECT_EQ(differents, 0);
+    EXPECT_GT(dansLeLien, 50) << "the link is drawn";
+}
+
+TEST_F(Actuelles, CopyFromTheWindowCarriesTheThree)
+{
+    ASSERT_TRUE(ouvrirParF3([](TActuellesForm &f) {
+        QApplication::clipboard()->clear();
+        QTest::keyClick(&f, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString texte = QApplication::clipboard()->text();
+        EXPECT_TRUE(texte.contains(QStringLiteral("\nFormule de LEVEY MDRD 2 : 122,881571940242 ml/min\n"
+                                                  "CKD-EPI 2021 : 106 ml/min/1,73 m²\n"
+                                                  "EKFC : 96 ml/min/1,73 m²\n"
+                                                  "MDRD IDMS : 115 ml/min/1,73 m²\n")))
+            << texte.toStdString();
+        const QMimeData *donnees = QApplication::clipboard()->mimeData();
+        ASSERT_TRUE(donnees && donnees->hasHtml());
+        EXPECT_TRUE(donnees->html().contains(QStringLiteral("<td>CKD-EPI 2021</td><td align=\"right\">106</td>")));
+    }));
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The eight estimates as horizontal bars on one axis, over the stages of
+// chronic kidney disease drawn as bands with their names; each bar named at
+// its left and its value, taken to the unit, at its end. An estimate that
+// does not apply has no bar but the reason where the bar would be. Painted
+// with QPainter in logical pixels, so sharp at any pixel density.
+
+#include <QColor>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+struct TBarreStade
+{
+    QString nom;
+    double valeur = 0.0;
+    QColor couleur;
+    QString absence; // why there is no bar; empty when there is one
+};
+
+class TGraphiqueStades : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TGraphiqueStades(QWidget *parent = nullptr);
+
+    void setBarres(const QVector<TBarreStade> &barres);
+    const QVector<TBarreStade> &barres() const { return m_barres; }
+
+    // The axis runs from 0 to this value (a multiple of 30, 120 at least).
+    int maximum() const;
+    // Where a value stands on the axis, in the widget's pixels.
+    double abscisse(double valeur) const;
+    // The plot area: right of the names, above the graduation.
+    QRectF zoneTrace() const;
+    // The rectangle of each bar (empty for one that does not apply).
+    QRectF rectangleBarre(int rangee) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QVector<TBarreStade> m_barres;
+};

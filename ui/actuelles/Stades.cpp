@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Stades.h"
+
+#include <algorithm>
+#include <cmath>
+
+long long Stades::arrondi(double valeur)
+{
+    return std::llround(valeur);
+}
+
+QString Stades::texteArrondi(double valeur, const QLocale &locale)
+{
+    QLocale sansGroupes = locale;
+    sansGroupes.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return sansGroupes.toString(arrondi(valeur));
+}
+
+int Stades::stade(double valeur)
+{
+    const long long entier = arrondi(valeur);
+    for (int i = 0; i < Nombre; ++i) {
+        if (entier >= Liste[i].bas)
+            return i;
+    }
+    return Nombre - 1;
+}
+
+QString Stades::note(const QVector<double> &valeurs, bool enfant, const QLocale &locale)
+{
+    const QString enfants = QStringLiteral("CKD-EPI 2021, EKFC et MDRD IDMS ne s'appliquent pas avant 18 ans.");
+    if (valeurs.isEmpty())
+        return QStringLiteral("Aucune estimation : la date de naissance n'est pas saisie.");
+    const QString combien = valeurs.size() == 8   ? QStringLiteral("huit")
+                            : valeurs.size() == 5 ? QStringLiteral("cinq")
+                                                  : locale.toString(valeurs.size());
+    const auto [plusPetite, plusGrande] = std::minmax_element(valeurs.begin(), valeurs.end());
+    const int stadeHaut = stade(*plusGrande);
+    const int stadeBas = stade(*plusPetite);
+    QString ligne;
+    if (stadeHaut == stadeBas) {
+        ligne = QStringLiteral("Les %1 estimations sont toutes au stade %2.")
+                    .arg(combien, QLatin1String(Liste[stadeHaut].nom));
+    } else {
+        ligne = QStringLiteral("Les %1 estimations vont de %2 à %3 : elles couvrent les stades %4 à %5.")
+                    .arg(combien, texteArrondi(*plusPetite, locale), texteArrondi(*plusGrande, locale),
+                         QLatin1String(Liste[stadeHaut].nom), QLatin1String(Liste[stadeBas].nom));
+    }
+    if (enfant)
+        ligne += QLatin1Char(' ') + enfants;
+    return ligne;
+}
