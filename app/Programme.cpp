@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Programme.h"
 
+#include "FormuleForm.h"
 #include "Identite.h"
 #include "Images.h"
 #include "Polices.h"
+#include "ProposForm.h"
+#include "QuickReportImage.h"
+#include "TextFader.h"
 #include "TraductionQt.h"
 
 #include <QApplication>
@@ -20,12 +24,21 @@ TProgramme::Preparation::Preparation(QApplication &application)
 TProgramme::TProgramme(QApplication &application)
     : m_preparation(application)
     , programform(m_boites, m_horloge)
-    , ProposForm(&programform)
-    , QuickReportImage(m_boites)
-    , FormuleForm(&programform)
 {
-    programform.setFenetres(&ProposForm, &QuickReportImage, &FormuleForm);
-    QuickReportImage.setGraphiqueEcran(programform.Chart1);
+    m_depart.start();
+    programform.setFenetres({
+        [this] {
+            auto *ProposForm = new TProposForm(&programform);
+            ProposForm->TextFader1->avancer(m_depart.elapsed());
+            return ProposForm;
+        },
+        [this] {
+            auto *QuickReportImage = new TQuickReportImage(m_boites, &programform);
+            QuickReportImage->setGraphiqueEcran(programform.Chart1);
+            return QuickReportImage;
+        },
+        [this] { return new TFormuleForm(&programform); },
+    });
     QObject::connect(&programform, &Tprogramform::finDemandee, &application, &QCoreApplication::quit);
 }
 

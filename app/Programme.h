@@ -2,17 +2,17 @@
 #pragma once
 
 // The running program: the application set up (titles, font mapping, Qt's
-// own texts in French) and the four objects created hidden, in their order:
-// the main window, the About window, the report, the formula sheet. They
-// live as long as this object.
+// own texts in French), the main window created hidden, and the makers of the
+// three other objects, each built the first time the main window asks for it
+// ("A propos", "Imprimer" or the sheet saved as PDF, "Formules"), with the
+// main window as parent: the first frame pays for one window. They live as
+// long as this object.
 
 #include "BoitesEcran.h"
-#include "FormuleForm.h"
 #include "HorlogeSysteme.h"
-#include "ProposForm.h"
-#include "QuickReportImage.h"
 #include "programform.h"
 
+#include <QElapsedTimer>
 #include <QTranslator>
 
 class QApplication;
@@ -39,11 +39,8 @@ private:
     Preparation m_preparation;
     TBoitesEcran m_boites;
     THorlogeSysteme m_horloge;
-    // Declared, hence created, in the order of the program's start. The
-    // secondary windows are windows of the main window (their parent), and
-    // go before it.
     Tprogramform programform;
-    TProposForm ProposForm;
-    TQuickReportImage QuickReportImage;
-    TFormuleForm FormuleForm;
+    // From the main window's creation: the About window's fading line runs
+    // from there, as if the window had been built with it.
+    QElapsedTimer m_depart;
 };

@@ -307,4 +307,56 @@ TEST(TextFaderFond, ShowsTheSiblingsBeneathAsTheyAreOnScreen)
               TTextFader::melanger(texteSur(QStringLiteral("Deux")), texteSur(QStringLiteral("Un")), 20));
 }
 
+// A fader made later than the moment its cycle is counted from, moved on by
+// the time gone, is where a fader ticked by its timer all along would be:
+// the same line, level and previous text, the timer armed for what is left
+// of the pending step, and the step after it the same. Long times skip
+// whole cycles of the nine lines.
+class AvanceDuFondu : public ::testing::TestWithParam<qint64>
+{};
+
+TEST_P(AvanceDuFondu, ArriveOuLeTempsLAuraitMene)
+{
+    const qint64 duree = GetParam();
+    auto m = std::make_unique<MinuterieManuelle>();
+    MinuterieManuelle *temoin = m.get();
+    TTextFader reference(nullptr, std::move(m));
+    reference.setLignes(NeufLignes);
+    qint64 ecoule = 0;
+    while (ecoule + temoin->intervalle <= duree) {
+        ecoule += temoin->intervalle;
+        temoin->declencher();
+    }
+    const int reste = temoin->intervalle - static_cast<int>(duree - ecoule);
+
+    auto n = std::make_unique<MinuterieManuelle>();
+    MinuterieManuelle *minuterie = n.get();
+    TTextFader fader(nullptr, std::move(n));
+    fader.setLignes(NeufLignes);
+    fader.avancer(duree);
+
+    EXPECT_EQ(fader.indice(), reference.indice());
+    EXPECT_EQ(fader.niveau(), reference.niveau());
+    EXPECT_EQ(fader.texteCourant(), reference.texteCourant());
+    EXPECT_EQ(fader.textePrecedent(), reference.textePrecedent());
+    EXPECT_EQ(minuterie->intervalle, reste);
+    EXPECT_EQ(fader.intervalle(), reste);
+
+    for (int pas = 0; pas < 30; ++pas) {
+        minuterie->declencher();
+        temoin->declencher();
+        SCOPED_TRACE(pas);
+        ASSERT_EQ(fader.indice(), reference.indice());
+        ASSERT_EQ(fader.niveau(), reference.niveau());
+        ASSERT_EQ(fader.textePrecedent(), reference.textePrecedent());
+        ASSERT_EQ(minuterie->intervalle, temoin->intervalle);
+    }
+}
+
+// One line: 24 fade steps of 30 ms and a stay of 1250 ms, 1970 ms; the
+// first tick after 5 ms; the cycle of nine lines, 17 730 ms.
+INSTANTIATE_TEST_SUITE_P(Durees, AvanceDuFondu,
+                         ::testing::Values(0, 4, 5, 6, 34, 35, 725, 726, 1974, 1975, 1976, 17734, 17735, 17736,
+                                           2 * 17730 + 5, 2 * 17730 + 1000, 7 * 17730 + 12345, 3600000));
+
 } // namespace

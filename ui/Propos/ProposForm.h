@@ -3,10 +3,11 @@
 
 // The About window: the program's presentation under a header band, with a
 // line that keeps fading from one of the program's qualifications to the
-// next and two links (web site, e-mail). Frameless, created once at start-up
-// and shown modally by the main window's "A propos" icon; any right-click on
-// it closes it. The fader runs from creation on, shown or not, so reopening
-// the window goes on from the line the cycle has reached.
+// next and two links (web site, e-mail). Frameless, created once, at the
+// first "A propos", and shown modally by the main window's "A propos" icon;
+// any right-click on it closes it. The fader runs from creation on, shown or
+// not, so reopening the window goes on from the line the cycle has reached;
+// the program moves it on, at creation, by the time since its start.
 
 #include "FenetreSecondaire.h"
 

@@ -2,13 +2,14 @@
 #pragma once
 
 // What the formula sheet and the About window share: a frameless window of
-// a fixed size filled with their one colour, RGB(140, 132, 104), shown
-// modally and centred (Centrage) each time it is asked for, and reused. Its
-// parent is the main window, so that window managers and Wayland
-// compositors keep it above that window and give it the keyboard. Its popup
-// menu has no items: any right-click on it, on the background or on an item
-// without a menu of its own, opens the menu, whose opening closes the
-// window. Escape closes it too, as it closes any dialog.
+// a fixed size filled with their one colour, RGB(140, 132, 104), created
+// once, when first asked for (TALaDemande), shown modally and centred
+// (Centrage) each time it is asked for, and reused. Its parent is the main
+// window, so that window managers and Wayland compositors keep it above that
+// window and give it the keyboard. Its popup menu has no items: any
+// right-click on it, on the background or on an item without a menu of its
+// own, opens the menu, whose opening closes the window. Escape closes it
+// too, as it closes any dialog.
 
 #include <QDialog>
 

@@ -44,6 +44,16 @@ void TTextFader::setMinuterie(std::unique_ptr<TMinuterie> minuterie)
 
 int TTextFader::tick()
 {
+    etape();
+    update();
+    m_minuterie->armer(m_intervalle);
+    return m_intervalle;
+}
+
+// One step of the cycle, without painting or arming: the next line when the
+// fade is complete, then the fade moved on.
+void TTextFader::etape()
+{
     if (m_niveau >= 100) {
         m_precedent = m_courant;
         if (!m_lignes.isEmpty()) {
@@ -54,14 +64,32 @@ int TTextFader::tick()
             m_courant.clear();
         }
         m_niveau = 0;
-        m_intervalle = DelaiFondu;
     }
     m_niveau = std::min(100, m_niveau + PasFondu);
-    if (m_niveau >= 100)
-        m_intervalle = DelaiLigne;
+    m_intervalle = m_niveau >= 100 ? DelaiLigne : DelaiFondu;
+}
+
+void TTextFader::avancer(qint64 millisecondes)
+{
+    // One line takes its fade steps then its stay; once every line has been
+    // shown, the cycle of all the lines comes back to the same state, so
+    // whole cycles beyond the first are skipped.
+    const qint64 pas = (100 + PasFondu - 1) / PasFondu;
+    const qint64 cycle = std::max<qint64>(1, m_lignes.size()) * ((pas - 1) * DelaiFondu + DelaiLigne);
+    qint64 ecoule = 0;
+    bool saute = false;
+    while (millisecondes >= m_intervalle) {
+        millisecondes -= m_intervalle;
+        ecoule += m_intervalle;
+        etape();
+        if (!saute && ecoule >= PremierDelai + cycle) {
+            millisecondes %= cycle;
+            saute = true;
+        }
+    }
+    m_intervalle -= static_cast<int>(millisecondes);
     update();
     m_minuterie->armer(m_intervalle);
-    return m_intervalle;
 }
 
 QRgb TTextFader::melanger(QRgb courant, QRgb precedent, int niveau)

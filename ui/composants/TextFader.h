@@ -44,6 +44,13 @@ public:
     // the timer and returns the interval until the next step.
     int tick();
 
+    // Moves the cycle on as its timer would have in that much time from the
+    // pending tick's arming, and arms the timer for what is left until the
+    // next step: a fader made after the moment its cycle is counted from (the
+    // About window's, built when first asked for, whose cycle runs from the
+    // program's start) shows the line the cycle has reached.
+    void avancer(qint64 millisecondes);
+
     int intervalle() const { return m_intervalle; } // until the pending tick
     int indice() const { return m_indice; }         // -1 before the first line
     int niveau() const { return m_niveau; }         // 0 to 100
@@ -65,6 +72,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void etape();
     QImage fondDessous() const;
     void dessinerTexte(QImage &image, const QString &texte) const;
 

@@ -5,8 +5,8 @@
 // formulas as fixed text (those with powers typeset by symbol labels), the
 // units of measure and the normal range of the clearance. It holds no data
 // and computes nothing; its texts are display text, shown exactly as
-// written. Created once at start-up, hidden, and shown modally by the main
-// window's "Formules" icon; any right-click on it closes it, left clicks do
+// written. Created once, at the first "Formules", and shown modally by the
+// main window's "Formules" icon; any right-click on it closes it, left clicks do
 // nothing.
 
 #include "FenetreSecondaire.h"

@@ -26,6 +26,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -55,19 +56,24 @@ QString Tprogramform::questionAbandonnerImpression()
 
 bool Tprogramform::abandonnerImpression()
 {
-    if (!m_rapport || !m_rapport->printing())
+    // A report not built yet is printing nothing.
+    TQuickReportImage *rapport = m_fenetres.rapport.dejaCree();
+    if (!rapport || !rapport->printing())
         return true;
     if (!m_boites.confirmer(questionAbandonnerImpression()))
         return false;
-    m_rapport->abandonner();
+    rapport->abandonner();
     return true;
+}
+
+void Tprogramform::setFenetres(TFenetres fenetres)
+{
+    m_fenetres = std::move(fenetres);
 }
 
 void Tprogramform::setFenetres(TProposForm *propos, TQuickReportImage *rapport, TFormuleForm *formules)
 {
-    m_propos = propos;
-    m_rapport = rapport;
-    m_formules = formules;
+    setFenetres(TFenetres{propos, rapport, formules});
 }
 
 void Tprogramform::FormCreate()
@@ -155,12 +161,13 @@ void Tprogramform::Image11Click()
     m_boites.proteger([this] {
         // A request made while a page is being produced starts nothing and
         // asks nothing: the value items belong to the run under way.
-        if (!m_rapport || m_rapport->printing())
+        TQuickReportImage *rapport = m_fenetres.rapport.obtenir();
+        if (!rapport || rapport->printing())
             return;
         if (!m_boites.confirmer(questionImprimer()))
             return;
-        TDossierPatient::remplirRapport(*m_rapport, textesFiche());
-        m_rapport->Print();
+        TDossierPatient::remplirRapport(*rapport, textesFiche());
+        rapport->Print();
     });
 }
 
@@ -176,16 +183,16 @@ QStringList Tprogramform::textesFiche() const
 void Tprogramform::Image2Click()
 {
     m_boites.proteger([this] {
-        if (m_formules)
-            m_formules->ShowModal();
+        if (TFormuleForm *formules = m_fenetres.formules.obtenir())
+            formules->ShowModal();
     });
 }
 
 void Tprogramform::Image7Click()
 {
     m_boites.proteger([this] {
-        if (m_propos)
-            m_propos->ShowModal();
+        if (TProposForm *propos = m_fenetres.propos.obtenir())
+            propos->ShowModal();
     });
 }
 
@@ -197,17 +204,14 @@ void Tprogramform::AsUrlLabel2Click()
         const TGenreIssue issue = calculer();
         if (issue == icEchec)
             return;
-        if (!m_actuelles) {
-            m_actuelles = new TActuellesForm(this);
-            connect(m_actuelles, &TActuellesForm::copieDemandee, Dossier, &TDossierPatient::copier);
-        }
+        TActuellesForm *actuelles = m_actuelles.obtenir();
         TEstimationsActuelles estimations;
         estimations.calculees = issue == icFait;
         estimations.clairances = m_calcul.Resultats();
         estimations.debits = m_calcul.ResultatsActuels();
         estimations.actuelsApplicables = m_calcul.ActuelsApplicables();
-        m_actuelles->setEstimations(estimations, QLocale::system());
-        m_actuelles->ShowModal();
+        actuelles->setEstimations(estimations, QLocale::system());
+        actuelles->ShowModal();
     });
 }
 
@@ -232,7 +236,8 @@ QVector<TLigneFiche> Tprogramform::lignesActuelles() const
 void Tprogramform::PopupMenu1Popup()
 {
     m_boites.proteger([this] {
-        const bool impression = m_rapport && m_rapport->printing();
+        const TQuickReportImage *rapport = m_fenetres.rapport.dejaCree();
+        const bool impression = rapport && rapport->printing();
         if (impression ? abandonnerImpression() : m_boites.confirmer(questionQuitter())) {
             m_finDemandee = true;
             emit finDemandee();

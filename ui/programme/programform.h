@@ -17,6 +17,7 @@
 // values to two decimals. Every handler runs inside TBoites::proteger, so a
 // failure ends in the error box and the window goes on.
 
+#include "ALaDemande.h"
 #include "CalculClairance.h"
 #include "DossierPatient.h"
 #include "PresentationEstimateurs.h"
@@ -55,7 +56,17 @@ public:
     Tprogramform(TBoites &boites, const THorloge &horloge, QWidget *parent = nullptr);
     ~Tprogramform() override;
 
-    // The secondary windows, created after this one; any may be missing.
+    // The secondary windows and the report, each built when first asked for
+    // (its command, or the sheet saved as PDF for the report); any may be
+    // missing.
+    struct TFenetres
+    {
+        TALaDemande<TProposForm> propos;
+        TALaDemande<TQuickReportImage> rapport;
+        TALaDemande<TFormuleForm> formules;
+    };
+    void setFenetres(TFenetres fenetres);
+    // The same, built already.
     void setFenetres(TProposForm *propos, TQuickReportImage *rapport, TFormuleForm *formules);
 
     // The questions, with the blanks that widen their boxes.
@@ -66,7 +77,8 @@ public:
     static QString questionAbandonnerImpression();
 
     const TCalculClairance &calcul() const { return m_calcul; }
-    TQuickReportImage *rapport() const { return m_rapport; }
+    // The report, built now if it was not yet.
+    TQuickReportImage *rapport() { return m_fenetres.rapport.obtenir(); }
     // The examination date EditEXAMEN shows: the day the window was made.
     QDate dateExamen() const { return m_dateExamen; }
 
@@ -175,7 +187,7 @@ public slots:
 
 public:
     // The window of the eight estimates, once it has been opened; null before.
-    TActuellesForm *actuelles() const { return m_actuelles; }
+    TActuellesForm *actuelles() const { return m_actuelles.dejaCree(); }
     // The three of today's laboratories as the copy of the record gives them,
     // after the five: their values taken to the unit, or why they do not
     // apply; empty values while the five result fields are empty.
@@ -219,8 +231,7 @@ private:
     std::array<TFlatEdit *, NombrePresentations> m_resultats{};
     std::array<QLabel *, NombrePresentations> m_legendesResultat{};
 
-    TProposForm *m_propos = nullptr;
-    TQuickReportImage *m_rapport = nullptr;
-    TFormuleForm *m_formules = nullptr;
-    TActuellesForm *m_actuelles = nullptr; // a child of this window
+    TFenetres m_fenetres;
+    // Built by its first request, as a child of this window.
+    TALaDemande<TActuellesForm> m_actuelles;
 };

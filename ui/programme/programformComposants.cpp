@@ -4,6 +4,7 @@
 // programform.cpp.
 #include "programform.h"
 
+#include "ActuellesForm.h"
 #include "AsUrlLabel.h"
 #include "BarSeries.h"
 #include "Boites.h"
@@ -221,6 +222,11 @@ Tprogramform::Tprogramform(TBoites &boites, const THorloge &horloge, QWidget *pa
     ordonnerTabulation();
     nommerPourAccessibilite();
     Dossier = new TDossierPatient(*this, m_boites);
+    m_actuelles = TALaDemande<TActuellesForm>([this] {
+        auto *actuelles = new TActuellesForm(this);
+        connect(actuelles, &TActuellesForm::copieDemandee, Dossier, &TDossierPatient::copier);
+        return actuelles;
+    });
 
     FormCreate();
 }
