@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -206,6 +207,37 @@ TEST_F(Actuelles, TheLinkOpensItAndARightClickClosesIt)
     ASSERT_TRUE(ouvrir([&] { QTest::keyClick(lien, Qt::Key_Return); }, [](TActuellesForm &) {}));
 }
 
+// At 1x, 1.5x and 2x (the test's declarations set the density): the window
+// is drawn at the screen's density, and the chart's bands meet on a sharp
+// edge, not on an enlargement's blur.
+TEST_F(Actuelles, DrawnForThePixelDensity)
+{
+    const char *ppp = std::getenv("KALDIRON_PPP_ATTENDUE");
+    const double attendue = ppp ? QByteArray(ppp).toDouble() : 1.0; // whatever the locale
+    ASSERT_TRUE(ouvrirParF3([attendue](TActuellesForm &f) {
+        ASSERT_EQ(f.devicePixelRatioF(), attendue);
+        const QImage image = f.grab().toImage();
+        EXPECT_EQ(image.size(), QSize(qRound(722 * attendue), qRound(600 * attendue)));
+        image.save(QDir(QStringLiteral(KALDIRON_DOSSIER_CAPTURES))
+                       .filePath(QStringLiteral("actuelles-%1x.png").arg(attendue)));
+
+        const QImage graphique = f.Graphique->grab().toImage();
+        const double y = (f.Graphique->zoneTrace().top() + 2) * attendue;
+        for (int limite : {15, 30, 45, 60, 90}) {
+            const int x = qRound(f.Graphique->abscisse(limite) * attendue);
+            const QRgb gauche = graphique.pixel(x - 4, int(y));
+            const QRgb droite = graphique.pixel(x + 4, int(y));
+            EXPECT_NE(gauche, droite) << limite;
+            int melanges = 0;
+            for (int i = x - 4; i <= x + 4; ++i) {
+                const QRgb p = graphique.pixel(i, int(y));
+                melanges += p != gauche && p != droite;
+            }
+            EXPECT_LE(melanges, 1) << "the edge at " << limite << " is blurred";
+        }
+    }));
+}
+
 // Outside the link's rectangle the main window is drawn as without it.
 TEST_F(Actuelles, TheLinkChangesNothingElseOnTheMainWindow)
 {
@@ -213,7 +245,10 @@ TEST_F(Actuelles, TheLinkChangesNothingElseOnTheMainWindow)
     fenetre->AsUrlLabel2->hide();
     const QImage sans = fenetre->grab().toImage();
     ASSERT_EQ(avec.size(), sans.size());
-    const QRect lien = fenetre->AsUrlLabel2->geometry();
+    // In device pixels, with the pixel antialiasing may touch around it.
+    const double ppp = avec.devicePixelRatio();
+    const QRectF logique = fenetre->AsUrlLabel2->geometry();
+    const QRect lien = QRectF(logique.topLeft() * ppp, logique.size() * ppp).toAlignedRect().adjusted(-1, -1, 1, 1);
     int differents = 0, dansLeLien = 0;
     for (int y = 0; y < avec.height(); ++y) {
         for (int x = 0; x < avec.width(); ++x) {
