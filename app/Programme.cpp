@@ -16,7 +16,6 @@ TProgramme::Preparation::Preparation(QApplication &application)
 {
     QApplication::setApplicationName(QStringLiteral("kaldiron"));
     QGuiApplication::setDesktopFileName(Identite::IdApplication);
-    QApplication::setWindowIcon(TImages::icone(TImage::IconeApplication));
     Polices::installerSubstitutions();
     installerTraductionQt(application, traductionQt);
 }
@@ -44,5 +43,11 @@ TProgramme::TProgramme(QApplication &application)
 
 void TProgramme::montrer()
 {
+    // The program's icon is set once the main window has its native window
+    // and before it appears: X11 gets it once, as the window's first shown
+    // state. Set before, Qt would convert and send its eight sizes twice,
+    // when the window is made and again when it takes the icon.
+    programform.winId();
+    QApplication::setWindowIcon(TImages::icone(TImage::IconeApplication));
     programform.show();
 }

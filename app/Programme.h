@@ -22,7 +22,8 @@ class TProgramme
 public:
     explicit TProgramme(QApplication &application);
 
-    // Shows the main window; its first show runs the first computation.
+    // Gives the program its icon and shows the main window; its first show
+    // runs the first computation.
     void montrer();
 
     Tprogramform &fenetrePrincipale() { return programform; }

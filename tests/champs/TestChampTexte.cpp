@@ -169,4 +169,36 @@ TEST(ChampPlat, LeCadreResteEntierADeuxPixelsParPixel)
     EXPECT_EQ(image.pixelColor(2, 10), QColor(Qt::white));
 }
 
+// A read-only field too narrow for its text takes a smaller size of its face
+// only when the text ends in an exponent: "E", an optional sign, digits.
+struct CasExposant
+{
+    const char *texte;
+    bool reduit;
+};
+
+class ChampExposant : public ChampsTexte, public ::testing::WithParamInterface<CasExposant>
+{};
+
+TEST_P(ChampExposant, ReduitLaTailleSeulementPourUnExposantFinal)
+{
+    QFont police(QStringLiteral("Arial"));
+    police.setPixelSize(11);
+    inerte->setFont(police);
+    const QString texte = QString::fromLatin1(GetParam().texte);
+    inerte->setText(texte);
+    ASSERT_GT(QFontMetrics(police).horizontalAdvance(texte), inerte->width()) << "the text fits its field";
+    if (GetParam().reduit)
+        EXPECT_LT(inerte->font().pixelSize(), 11);
+    else
+        EXPECT_EQ(inerte->font().pixelSize(), 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textes, ChampExposant,
+    ::testing::Values(CasExposant{"6,41221374045802E-5", true}, CasExposant{"6,41221374045802E+12", true},
+                      CasExposant{"6,412213740458021E7", true}, CasExposant{"6,41221374045802-57", false},
+                      CasExposant{"6,4122137404580257E", false}, CasExposant{"6,412213740458025E-", false},
+                      CasExposant{"6,41221374045802E+-5", false}, CasExposant{"E-5 6,41221374045802", false}));
+
 } // namespace

@@ -115,6 +115,26 @@ TEST_P(Images, BuildTimeRenderingsAreThePictureDrawnNow)
     }
 }
 
+TEST_P(Images, RenderingsAreReadInPlaceNeitherDecompressedNorCopied)
+{
+    // Stored as they are, the renderings are read where the program's file
+    // holds them: image() hands the resource's own bytes, and the pixmap
+    // made from it is the same pixels.
+    for (const qreal dpr : {1.0, 2.0}) {
+        const QResource ressource(TImages::rendu(GetParam().image, dpr));
+        ASSERT_TRUE(ressource.isValid());
+        EXPECT_EQ(ressource.compressionAlgorithm(), QResource::NoCompression) << dpr << "x";
+        const QImage lue = TImages::image(GetParam().image, dpr);
+        EXPECT_EQ(lue.constBits(), ressource.data()) << dpr << "x: the image is a copy";
+        EXPECT_EQ(lue.format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_DOUBLE_EQ(lue.devicePixelRatio(), dpr);
+        EXPECT_TRUE(lue.convertToFormat(QImage::Format_ARGB32) == image(GetParam().image, dpr)) << dpr << "x";
+    }
+    const QImage dessinee = TImages::image(GetParam().image, 1.5);
+    EXPECT_EQ(dessinee.size(), TImages::pixmap(GetParam().image, 1.5).size());
+    EXPECT_DOUBLE_EQ(dessinee.devicePixelRatio(), 1.5);
+}
+
 TEST_P(Images, OtherDensitiesAreDrawn)
 {
     EXPECT_TRUE(TImages::rendu(GetParam().image, 1.5).isEmpty());

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QValidator>
 
 namespace {
@@ -111,16 +110,31 @@ void TFlatEdit::mettreBulle()
         setToolTip(texte().trimmed().isEmpty() ? QString() : texte());
 }
 
+namespace {
+// Whether the text ends in an exponent: "E", an optional sign, then digits
+// ("1,5E-5", "2E12").
+bool finitParUnExposant(const QString &t)
+{
+    qsizetype debut = t.size();
+    while (debut > 0 && t.at(debut - 1) >= u'0' && t.at(debut - 1) <= u'9')
+        --debut;
+    if (debut == t.size())
+        return false;
+    if (debut > 0 && (t.at(debut - 1) == u'+' || t.at(debut - 1) == u'-'))
+        --debut;
+    return debut > 0 && t.at(debut - 1) == u'E';
+}
+} // namespace
+
 // A number's exponent ("E-5") past the field's right edge would make the
 // number read as another: such a text is set in a smaller size of the same
 // face until it fits, not below 8 px. Any other text keeps the field's size,
 // its end cut where it is too wide.
 void TFlatEdit::ajusterTaille()
 {
-    static const QRegularExpression exposant(QStringLiteral("E[-+]?[0-9]+$"));
     QFont police = m_police;
     const QString t = text();
-    if (isReadOnly() && police.pixelSize() > 0 && t.contains(exposant)) {
+    if (isReadOnly() && police.pixelSize() > 0 && finitParUnExposant(t)) {
         // QLineEdit keeps two pixels each side inside the text margins, and
         // one for the caret.
         const int place = contentsRect().marginsRemoved(textMargins()).width() - 5;

@@ -26,10 +26,10 @@ void TImagePeinte::paintEvent(QPaintEvent *)
     const QPaintDevice *cible = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     const qreal densite = cible ? cible->devicePixelRatio() : devicePixelRatioF();
     if (m_rendu.isNull() || !qFuzzyCompare(m_rendu.devicePixelRatio(), densite)) {
-        m_rendu = TImages::pixmap(m_image, densite);
+        m_rendu = TImages::image(m_image, densite);
         ++m_rendus;
     }
-    painter.drawPixmap(QPointF(0, 0), m_rendu);
+    painter.drawImage(QPointF(0, 0), m_rendu);
 }
 
 void TImagePeinte::mousePressEvent(QMouseEvent *event)

@@ -3,7 +3,7 @@
 
 #include "Images.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 // A picture on a window: sized to its picture, no background of its own (the
@@ -39,7 +39,7 @@ protected:
 
 private:
     TImage m_image;
-    QPixmap m_rendu; // the picture at m_rendu.devicePixelRatio()
+    QImage m_rendu; // the picture at m_rendu.devicePixelRatio(), read in place
     int m_rendus = 0;
     bool m_appuye = false;
 };

@@ -169,31 +169,49 @@ QString TImages::rendu(TImage image, qreal devicePixelRatio)
 
 namespace {
 // A build-time rendering: its pixels, row after row, as QImage keeps them in
-// memory, made into a pixmap without decoding or conversion; null when the
-// resource is missing or not of that size.
-QPixmap lireRendu(const QString &chemin, const QSize &pixels, qreal devicePixelRatio)
+// memory, read where the resource lies (the program's file, mapped) when it
+// is stored uncompressed, as the build stores them, without decoding,
+// conversion or copy; decompressed once otherwise. Null when the resource is
+// missing or not of that size.
+QImage lireRendu(const QString &chemin, const QSize &pixels, qreal devicePixelRatio)
 {
     const QResource ressource(chemin);
-    auto *octets = new QByteArray(ressource.isValid() ? ressource.uncompressedData() : QByteArray());
-    if (octets->isEmpty() || octets->size() != qsizetype(pixels.width()) * pixels.height() * 4) {
-        delete octets;
+    const qsizetype octets = qsizetype(pixels.width()) * pixels.height() * 4;
+    if (!ressource.isValid() || ressource.uncompressedSize() != octets)
         return {};
+    QImage fait;
+    if (ressource.compressionAlgorithm() == QResource::NoCompression) {
+        fait = QImage(ressource.data(), pixels.width(), pixels.height(), pixels.width() * 4,
+                      QImage::Format_ARGB32_Premultiplied);
+    } else {
+        auto *donnees = new QByteArray(ressource.uncompressedData());
+        fait = QImage(
+            reinterpret_cast<const uchar *>(donnees->constData()), pixels.width(), pixels.height(), pixels.width() * 4,
+            QImage::Format_ARGB32_Premultiplied, [](void *d) { delete static_cast<QByteArray *>(d); }, donnees);
     }
-    QImage fait(
-        reinterpret_cast<const uchar *>(octets->constData()), pixels.width(), pixels.height(), pixels.width() * 4,
-        QImage::Format_ARGB32_Premultiplied, [](void *donnees) { delete static_cast<QByteArray *>(donnees); }, octets);
     fait.setDevicePixelRatio(devicePixelRatio);
-    return QPixmap::fromImage(std::move(fait));
+    return fait;
 }
 } // namespace
+
+QImage TImages::image(TImage image, qreal devicePixelRatio)
+{
+    const QString chemin = rendu(image, devicePixelRatio);
+    if (!chemin.isEmpty()) {
+        QImage fait = lireRendu(chemin, taille(image) * devicePixelRatio, devicePixelRatio);
+        if (!fait.isNull())
+            return fait;
+    }
+    return dessiner(image, devicePixelRatio).toImage();
+}
 
 QPixmap TImages::pixmap(TImage image, qreal devicePixelRatio)
 {
     const QString chemin = rendu(image, devicePixelRatio);
     if (!chemin.isEmpty()) {
-        const QPixmap fait = lireRendu(chemin, taille(image) * devicePixelRatio, devicePixelRatio);
+        const QImage fait = lireRendu(chemin, taille(image) * devicePixelRatio, devicePixelRatio);
         if (!fait.isNull())
-            return fait;
+            return QPixmap::fromImage(fait);
     }
     return dessiner(image, devicePixelRatio);
 }
@@ -213,7 +231,7 @@ QString TImages::renduIcone(TImage image, int cote)
 QPixmap TImages::pixmapIcone(TImage image, int cote)
 {
     const QString chemin = renduIcone(image, cote);
-    return chemin.isEmpty() ? QPixmap() : lireRendu(chemin, QSize(cote, cote), 1.0);
+    return chemin.isEmpty() ? QPixmap() : QPixmap::fromImage(lireRendu(chemin, QSize(cote, cote), 1.0));
 }
 
 QString TImages::nom(TImage image)

@@ -49,6 +49,11 @@ public:
     // the program carries it; at any other ratio, or without it, it is drawn.
     static QPixmap pixmap(TImage image, qreal devicePixelRatio = 1.0);
 
+    // The same as an image. A build-time rendering is read in place: the
+    // image's pixels are the resource's own bytes, read-only, neither
+    // decompressed nor copied (a pixmap copies them once).
+    static QImage image(TImage image, qreal devicePixelRatio = 1.0);
+
     // The picture drawn now, as pixmap() describes, never taken from the
     // build-time renderings: what those renderings are made of.
     static QPixmap dessiner(TImage image, qreal devicePixelRatio = 1.0);

@@ -15,14 +15,14 @@ QHash<QPair<int, QPair<int, int>>, QPixmap> &fait()
     return tailles;
 }
 
-// The build-time rendering of a picture at a density, decompressed once.
-QImage renduDecompresse(TImage image, qreal densite)
+// The build-time rendering of a picture at a density, read once.
+QImage renduLu(TImage image, qreal densite)
 {
     static QHash<QPair<int, int>, QImage> rendus;
     const auto cle = qMakePair(int(image), int(densite));
     auto trouve = rendus.constFind(cle);
     if (trouve == rendus.constEnd())
-        trouve = rendus.insert(cle, TImages::pixmap(image, densite).toImage());
+        trouve = rendus.insert(cle, TImages::image(image, densite));
     return *trouve;
 }
 } // namespace
@@ -48,7 +48,7 @@ QPixmap TMoteurIcone::enTaille(const QSize &pixels) const
         const QSize rendu = naturelle * densite;
         if (rendu.width() < pixels.width() || rendu.height() < pixels.height())
             continue;
-        const QImage source = renduDecompresse(m_image, densite);
+        const QImage source = renduLu(m_image, densite);
         resultat = QPixmap::fromImage(
             source.size() == pixels ? source : source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         break;
