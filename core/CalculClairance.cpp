@@ -23,6 +23,7 @@ const char *const MessageDepassement = "D\xC3\xA9passement de capacit\xC3\xA9 en
 struct EchecCalcul
 {
     const char *message;
+    bool parLAge = false; // the power of the age: an age of 0 or below
 };
 
 Etendu diviser(Etendu dividende, Etendu diviseur)
@@ -42,6 +43,17 @@ Etendu puissance(Etendu x, Etendu p)
     const Etendu logarithme = std::log(x);
     const Etendu produit = p * logarithme;
     return std::exp(produit);
+}
+
+// A^p: its failures come from the birth date.
+Etendu puissanceAge(Etendu A, Etendu p)
+{
+    try {
+        return puissance(A, p);
+    } catch (EchecCalcul &echec) {
+        echec.parLAge = true;
+        throw;
+    }
 }
 
 // An integer result of the formulas, formed in 64 bits: one outside the signed
@@ -91,7 +103,7 @@ void calculerHommes(const TEntreesCalcul &e, double facteurPeau, TClairances &r)
     r.Jelliffe = stocker(diviser(100.0L, S) * 10.0L - 12.0L);
     {
         const Etendu L = 186.3L * puissance(S / 100.0L * 10.0L, -1.154L);
-        r.Levey = stocker(puissance(A, -0.203L) * L * F);
+        r.Levey = stocker(puissanceAge(A, -0.203L) * L * F);
     }
 }
 
@@ -111,7 +123,7 @@ void calculerFemmes(const TEntreesCalcul &e, double facteurPeau, TClairances &r)
     r.Jelliffe = stocker(diviser(80.0L, S) * 10.0L - 7.0L);
     {
         const Etendu L = 186.3L * puissance(S / 100.0L * 10.0L, -1.154L);
-        r.Levey = stocker((puissance(A, -0.203L) * L) * (0.742L * F));
+        r.Levey = stocker((puissanceAge(A, -0.203L) * L) * (0.742L * F));
     }
 }
 
@@ -195,11 +207,11 @@ TIssueCalcul TCalculClairance::Calculer(const TFichePatient &fiche, const TDateC
                                         const TReglagesDate &reglages, const std::string &separateurDecimal)
 {
     if (DateNaissanceVide(fiche))
-        return {icIgnore, {}};
+        return {icIgnore, {}, {}};
 
     const TLectureFiche lecture = LireFiche(fiche, aujourdhui, reglages, separateurDecimal);
     if (!lecture.Reussi)
-        return {icEchec, lecture.Message};
+        return {icEchec, lecture.Message, {}};
 
     m_facteurPeau = FacteurDePeau(fiche.TextePeau, m_facteurPeau);
 
@@ -221,9 +233,10 @@ TIssueCalcul TCalculClairance::Calculer(const TFichePatient &fiche, const TDateC
             break;
         }
     } catch (const EchecCalcul &echec) {
-        return {icEchec, echec.message};
+        return {icEchec, echec.message,
+                echec.parLAge ? CauseAgeNonPositif(fiche.TexteNaissance, aujourdhui, reglages) : std::string()};
     }
-    return {icFait, {}};
+    return {icFait, {}, {}};
 }
 
 bool TCalculClairance::actuelsApplicables(const TEntreesCalcul &entrees)

@@ -77,6 +77,9 @@ struct TIssueCalcul
 {
     TGenreIssue Genre = icIgnore;
     std::string Message; // for icEchec
+    // For icEchec, when the entries explain it: what they were read as
+    // (a birth date that gives an age of 0 or below). Told after Message.
+    std::string Cause;
 };
 
 class TCalculClairance

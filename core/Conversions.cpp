@@ -142,7 +142,7 @@ bool EstDateReelle(std::int32_t annee, std::int32_t mois, std::int32_t jour)
 }
 
 bool LireDateCourte(const std::string &texte, const TReglagesDate &reglages, const TDateCivile &aujourdhui,
-                    TDateCivile &date)
+                    TDateCivile &date, int *chiffresAnnee)
 {
     std::int32_t nombres[3] = {0, 0, 0};
     int chiffres[3] = {0, 0, 0};
@@ -188,6 +188,8 @@ bool LireDateCourte(const std::string &texte, const TReglagesDate &reglages, con
     if (annee < 1 || annee > 9999 || !EstDateReelle(static_cast<std::int32_t>(annee), nombres[iMois], nombres[iJour]))
         return false;
     date = TDateCivile{static_cast<std::int32_t>(annee), nombres[iMois], nombres[iJour]};
+    if (chiffresAnnee)
+        *chiffresAnnee = chiffres[iAnnee];
     return true;
 }
 

@@ -24,9 +24,10 @@ bool LireDecimal(const std::string &texte, const std::string &separateurDecimal,
 
 // The locale's short-date conversion: three unsigned numbers separated by the
 // date separator, in the settings' order; one- and two-digit years moved into
-// the hundred-year window that starts 50 years before today's year.
+// the hundred-year window that starts 50 years before today's year. When
+// given, `chiffresAnnee` receives the number of digits the year was typed with.
 bool LireDateCourte(const std::string &texte, const TReglagesDate &reglages, const TDateCivile &aujourdhui,
-                    TDateCivile &date);
+                    TDateCivile &date, int *chiffresAnnee = nullptr);
 
 bool EstDateReelle(std::int32_t annee, std::int32_t mois, std::int32_t jour);
 

@@ -4,6 +4,7 @@
 #include "Conversions.h"
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -12,7 +13,41 @@ std::string messageAvecTexte(const char *avant, const std::string &texte, const 
     return std::string(avant) + texte + apres;
 }
 
+// Day, month and year of a date in the settings' order, joined by their
+// separator: two digits for day and month, four for the year.
+std::string texteDate(const TDateCivile &date, const TReglagesDate &reglages)
+{
+    auto chiffres = [](std::int32_t valeur, std::size_t largeur) {
+        std::string texte = std::to_string(valeur);
+        if (texte.size() < largeur)
+            texte.insert(0, largeur - texte.size(), '0');
+        return texte;
+    };
+    const std::string jour = chiffres(date.Jour, 2), mois = chiffres(date.Mois, 2), annee = chiffres(date.Annee, 4);
+    const std::string &s = reglages.Separateur;
+    switch (reglages.Ordre) {
+    case odMJA:
+        return mois + s + jour + s + annee;
+    case odAMJ:
+        return annee + s + mois + s + jour;
+    case odJMA:
+        break;
+    }
+    return jour + s + mois + s + annee;
+}
+
 } // namespace
+
+bool operator==(const TFichePatient &a, const TFichePatient &b)
+{
+    return a.TexteNaissance == b.TexteNaissance && a.TextePoids == b.TextePoids && a.TexteCreat == b.TexteCreat &&
+           a.TexteSexe == b.TexteSexe && a.TextePeau == b.TextePeau;
+}
+
+bool operator!=(const TFichePatient &a, const TFichePatient &b)
+{
+    return !(a == b);
+}
 
 bool DateNaissanceVide(const TFichePatient &fiche)
 {
@@ -23,7 +58,8 @@ TLectureAge CalculerAge(const std::string &texteNaissance, const TDateCivile &au
 {
     TLectureAge lecture;
     TDateCivile naissance;
-    if (!Conversions::LireDateCourte(texteNaissance, reglages, aujourdhui, naissance)) {
+    int chiffresAnnee = 0;
+    if (!Conversions::LireDateCourte(texteNaissance, reglages, aujourdhui, naissance, &chiffresAnnee)) {
         lecture.Message = messageAvecTexte("'", texteNaissance, "' n'est pas une date correcte");
         return lecture;
     }
@@ -34,8 +70,38 @@ TLectureAge CalculerAge(const std::string &texteNaissance, const TDateCivile &au
         return lecture;
     }
     lecture.Age = static_cast<std::int32_t>(age);
+    lecture.Naissance = naissance;
+    lecture.ChiffresAnnee = chiffresAnnee;
     lecture.Reussi = true;
     return lecture;
+}
+
+std::string CauseAgeNonPositif(const std::string &texteNaissance, const TDateCivile &aujourdhui,
+                               const TReglagesDate &reglages)
+{
+    const TLectureAge lecture = CalculerAge(texteNaissance, aujourdhui, reglages);
+    if (!lecture.Reussi || lecture.Age > 0)
+        return {};
+    std::string cause = "La date de naissance lue est le " + texteDate(lecture.Naissance, reglages);
+    if (lecture.ChiffresAnnee <= 2) {
+        // The year's digits as typed, leading zero included.
+        std::string tapee = std::to_string(lecture.Naissance.Annee % 100);
+        if (tapee.size() < static_cast<std::size_t>(lecture.ChiffresAnnee))
+            tapee.insert(0, 1, '0');
+        cause += std::string(" (l'ann\xC3\xA9"
+                             "e \xC2\xAB ") +
+                 tapee +
+                 " \xC2\xBB, tap\xC3\xA9"
+                 "e sur " +
+                 (lecture.ChiffresAnnee == 1 ? "un chiffre" : "deux chiffres") + ", est lue " +
+                 std::to_string(lecture.Naissance.Annee) + ")";
+    }
+    cause += " : elle donne un \xC3\xA2ge ";
+    if (lecture.Age == 0)
+        cause += "de 0 an.";
+    else
+        cause += "inf\xC3\xA9rieur \xC3\xA0 0 (" + std::to_string(lecture.Age) + " ans).";
+    return cause;
 }
 
 TLectureFiche LireFiche(const TFichePatient &fiche, const TDateCivile &aujourdhui, const TReglagesDate &reglages,

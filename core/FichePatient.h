@@ -21,6 +21,10 @@ struct TFichePatient
     std::string TextePeau;      // "Blanche" or "Noire"
 };
 
+// Two records are the same entries when their five texts are equal exactly.
+bool operator==(const TFichePatient &a, const TFichePatient &b);
+bool operator!=(const TFichePatient &a, const TFichePatient &b);
+
 enum TOrdreDate { odJMA, odMJA, odAMJ };
 
 // The locale's short-date settings.
@@ -53,7 +57,9 @@ struct TLectureAge
 {
     bool Reussi = false;
     std::int32_t Age = 0;
-    std::string Message; // when not Reussi
+    TDateCivile Naissance; // the date read, when Reussi
+    int ChiffresAnnee = 0; // the digits its year was typed with (one or two: moved into the window)
+    std::string Message;   // when not Reussi
 };
 
 // Today's year minus the birth year; a difference outside the signed 32-bit
@@ -72,6 +78,13 @@ struct TLectureFiche
 // sex, in that order, stopping at the first failure.
 TLectureFiche LireFiche(const TFichePatient &fiche, const TDateCivile &aujourdhui, const TReglagesDate &reglages,
                         const std::string &separateurDecimal);
+
+// What a birth date that gives an age of 0 or below it reads as, told after
+// the estimators' own message: the date read (in the settings' order and
+// separator), the age, and the year typed on one or two digits when that is
+// how it was read. Empty when the text reads as no such date.
+std::string CauseAgeNonPositif(const std::string &texteNaissance, const TDateCivile &aujourdhui,
+                               const TReglagesDate &reglages);
 
 // The skin factor of the five for "Noire".
 inline constexpr double FacteurPeauNoire = 1.21;

@@ -226,6 +226,74 @@ TEST_F(Etat, BirthInLaterYearIsAnInvalidOperation)
     EXPECT_EQ(calcul.Resultats().Levey, 0.0);
 }
 
+// The message stays the estimators' own; the cause says what the birth date
+// was read as, in the settings' order, and only when the age is the cause.
+TEST_F(Etat, AnAgeOfZeroOrBelowTellsItsCause)
+{
+    const struct
+    {
+        const char *nom;
+        const char *naissance;
+        TReglagesDate reglages;
+        const char *message;
+        const char *cause;
+        int annee = 2025; // today's
+    } cas[] = {
+        {"CurrentYear", "09/10/2025", francais, "Division par z\xC3\xA9ro en virgule flottante",
+         "La date de naissance lue est le 09/10/2025 : elle donne un \xC3\xA2ge de 0 an."},
+        {"LaterYear", "09/10/2030", francais, "Op\xC3\xA9ration en virgule flottante incorrecte",
+         "La date de naissance lue est le 09/10/2030 : elle donne un \xC3\xA2ge inf\xC3\xA9rieur \xC3\xA0 0 (-5 "
+         "ans)."},
+        {"TwoDigitYearLater", "01/01/50  ", francais, "Op\xC3\xA9ration en virgule flottante incorrecte",
+         "La date de naissance lue est le 01/01/2050 (l'ann\xC3\xA9"
+         "e \xC2\xAB 50 \xC2\xBB, tap\xC3\xA9"
+         "e sur deux chiffres, est lue 2050) : elle donne un \xC3\xA2ge inf\xC3\xA9rieur \xC3\xA0 0 (-25 ans)."},
+        {"TwoDigitYearCurrent", "01/01/25  ", francais, "Division par z\xC3\xA9ro en virgule flottante",
+         "La date de naissance lue est le 01/01/2025 (l'ann\xC3\xA9"
+         "e \xC2\xAB 25 \xC2\xBB, tap\xC3\xA9"
+         "e sur deux chiffres, est lue 2025) : elle donne un \xC3\xA2ge de 0 an."},
+        // In 2003 the window runs from 1953 to 2052.
+        {"TwoDigitYearWithItsZero", "01/01/05  ", francais, "Op\xC3\xA9ration en virgule flottante incorrecte",
+         "La date de naissance lue est le 01/01/2005 (l'ann\xC3\xA9"
+         "e \xC2\xAB 05 \xC2\xBB, tap\xC3\xA9"
+         "e sur deux chiffres, est lue 2005) : elle donne un \xC3\xA2ge inf\xC3\xA9rieur \xC3\xA0 0 (-2 ans).",
+         2003},
+        {"OneDigitYear", "01/01/8   ", francais, "Op\xC3\xA9ration en virgule flottante incorrecte",
+         "La date de naissance lue est le 01/01/2008 (l'ann\xC3\xA9"
+         "e \xC2\xAB 8 \xC2\xBB, tap\xC3\xA9"
+         "e sur un chiffre, est lue 2008) : elle donne un \xC3\xA2ge inf\xC3\xA9rieur \xC3\xA0 0 (-5 ans).",
+         2003},
+        {"MonthFirst",
+         "10/09/2030",
+         {odMJA, "/"},
+         "Op\xC3\xA9ration en virgule flottante incorrecte",
+         "La date de naissance lue est le 10/09/2030 : elle donne un \xC3\xA2ge inf\xC3\xA9rieur \xC3\xA0 0 (-5 "
+         "ans)."},
+        {"YearFirst",
+         "2030-10-09",
+         {odAMJ, "-"},
+         "Op\xC3\xA9ration en virgule flottante incorrecte",
+         "La date de naissance lue est le 2030-10-09 : elle donne un \xC3\xA2ge inf\xC3\xA9rieur \xC3\xA0 0 (-5 "
+         "ans)."},
+    };
+    for (const auto &c : cas) {
+        TCalculClairance etat;
+        const TIssueCalcul issue =
+            etat.Calculer(patient(c.naissance, "Masculin", "Blanche", "69", "7"), {c.annee, 3, 1}, c.reglages, ",");
+        EXPECT_EQ(issue.Genre, icEchec) << c.nom;
+        EXPECT_EQ(issue.Message, c.message) << c.nom;
+        EXPECT_EQ(issue.Cause, c.cause) << c.nom;
+    }
+    // A failure the birth date does not explain has no cause, even at age 0.
+    for (const char *creat : {"0", "-7"}) {
+        const TIssueCalcul issue = calculer("09/10/2025", "Masculin", "Blanche", "69", creat);
+        EXPECT_EQ(issue.Genre, icEchec) << creat;
+        EXPECT_TRUE(issue.Cause.empty()) << creat << ": " << issue.Cause;
+    }
+    EXPECT_TRUE(calculer("31/02/1966").Cause.empty());
+    EXPECT_TRUE(calculer("09/10/1966").Cause.empty());
+}
+
 TEST_F(Etat, ZeroCreatinineFailsAtBjornssonStoringNothing)
 {
     ASSERT_EQ(calculer("09/10/1966").Genre, icFait);

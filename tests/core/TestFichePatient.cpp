@@ -94,6 +94,16 @@ const CasAge casAge[] = {
     {"DayZero", "00/10/1966", francais, 2025, false, 0},
     {"HugeNumber", "99999999999999999999/10/1966", francais, 2025, false, 0},
     {"SignNotAllowed", "-9/10/1966", francais, 2025, false, 0},
+    // Blanks are skipped before the second and third separators too: the
+    // masked field with its second day digit left blank.
+    {"BlankBeforeSecondSeparator", "1 /10/1966", francais, 2025, true, 59},
+    {"BlankBeforeThirdSeparator", "01/1 /1966", francais, 2025, true, 59},
+    {"February30LeapYear", "30/02/1964", francais, 2025, false, 0},
+    // Year-first order reads year, month, day: 31 can only be the day.
+    {"YearFirstMonthThenDay", "1966/10/31", {odAMJ, "/"}, 2025, true, 59},
+    {"YearFirstDayAsMonth", "1966/31/10", {odAMJ, "/"}, 2025, false, 0},
+    {"EmptySeparator", "09/10/1966", {odJMA, ""}, 2025, false, 0},
+    {"EmptySeparatorDigitsOnly", "09101966", {odJMA, ""}, 2025, false, 0},
     {"TwoNumbersOnly", "09/10", francais, 2025, false, 0},
 };
 
