@@ -8,7 +8,8 @@
 #include "FlatSpinEditInteger.h"
 #include "ImagePeinte.h"
 
-#include <optional>
+#include <QKeySequence>
+#include <QShortcut>
 
 namespace {
 
@@ -45,38 +46,86 @@ INSTANTIATE_TEST_SUITE_P(
         CasCreatinine{"VirguleAllemande", 113, QLocale::German, QLocale::Germany, "113 mg/l = 998,9 µmol/l"}),
     [](const ::testing::TestParamInfo<CasCreatinine> &info) { return std::string(info.param.nom); });
 
-TEST(BulleAge, LAgeRetenuOuRien)
+TEST(BulleAge, LAgeRetenuEtLAnneeDOuIlVient)
 {
-    const std::pair<std::optional<int>, const char *> cas[] = {
-        {std::nullopt, ""},
-        {0, "Âge retenu : 0 an (année de l'examen moins année de naissance)"},
-        {1, "Âge retenu : 1 an (année de l'examen moins année de naissance)"},
-        {2, "Âge retenu : 2 ans (année de l'examen moins année de naissance)"},
-        {60, "Âge retenu : 60 ans (année de l'examen moins année de naissance)"},
-        {125, "Âge retenu : 125 ans (année de l'examen moins année de naissance)"},
+    auto calcul = [](const char *naissance, int age, int annee) {
+        return TCalculAffiche{TFichePatient{naissance, "50", "5", "F\xC3\xA9minin", "Blanche"}, age, annee};
     };
-    for (const auto &[age, attendu] : cas)
-        EXPECT_EQ(TDossierPatient::bulleAge(age), QString::fromUtf8(attendu)) << age.value_or(-1);
+    const struct
+    {
+        TCalculAffiche calcul;
+        bool perime;
+        const char *attendu;
+    } cas[] = {
+        {calcul("01/01/2025", 1, 2026), false,
+         "Âge retenu : 1 an (année du calcul, 2026, moins année de naissance, 2025)"},
+        {calcul("01/01/2024", 2, 2026), false,
+         "Âge retenu : 2 ans (année du calcul, 2026, moins année de naissance, 2024)"},
+        {calcul("09/10/1966", 60, 2026), false,
+         "Âge retenu : 60 ans (année du calcul, 2026, moins année de naissance, 1966)"},
+        // The year of the computation, not the examination's: 59 on the
+        // last day of 2025, whatever day the sheet is dated.
+        {calcul("09/10/1966", 59, 2025), false,
+         "Âge retenu : 59 ans (année du calcul, 2025, moins année de naissance, 1966)"},
+        {calcul("01/01/1950", 76, 2026), true,
+         "Âge retenu : 76 ans (année du calcul, 2026, moins année de naissance, 1950), pour le 01/01/1950 : "
+         "Calculer (F9) pour mettre à jour"},
+        // A two-digit year as it was typed, without the blanks after it.
+        {calcul("09/10/99  ", 27, 2026), true,
+         "Âge retenu : 27 ans (année du calcul, 2026, moins année de naissance, 1999), pour le 09/10/99 : "
+         "Calculer (F9) pour mettre à jour"},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(TDossierPatient::bulleAge(c.calcul, c.perime, QStringLiteral("F9")), QString::fromUtf8(c.attendu))
+            << c.attendu;
+}
+
+TEST(BulleResultats, CeQuoiIlsOntEteCalcules)
+{
+    const TFichePatient femme{"01/01/1950", "50", "5", "F\xC3\xA9minin", "Blanche"};
+    const TFichePatient homme{"09/10/1966", "69", "7", "Masculin", "Noire"};
+    const TFichePatient autre{"09/10/1966", "70", "7", "Masculin", "Blanche"};
+    EXPECT_EQ(TDossierPatient::bulleResultats({femme, 76, 2026}, autre, QStringLiteral("F9")),
+              QStringLiteral("Calculé pour 50 kg, 5 mg/l, née le 01/01/1950 : Calculer (F9) pour mettre à jour"));
+    // The skin colour is told when it is not the one shown.
+    EXPECT_EQ(TDossierPatient::bulleResultats({homme, 60, 2026}, autre, QStringLiteral("F9")),
+              QStringLiteral("Calculé pour 69 kg, 7 mg/l, né le 09/10/1966, peau noire : Calculer (F9) pour mettre à "
+                             "jour"));
+    EXPECT_EQ(TDossierPatient::bulleResultats({autre, 60, 2026}, homme, QStringLiteral("F9")),
+              QStringLiteral("Calculé pour 70 kg, 7 mg/l, né le 09/10/1966, peau blanche : Calculer (F9) pour mettre à "
+                             "jour"));
 }
 
 TEST_F(Dossier, LaBulleDeLaNaissanceSuitChaqueCalcul)
 {
     const QString description = QStringLiteral("jour, mois et année sur quatre chiffres");
-    const QString soixante = QStringLiteral("Âge retenu : 60 ans (année de l'examen moins année de naissance)");
+    const QString soixante =
+        QStringLiteral("Âge retenu : 60 ans (année du calcul, 2026, moins année de naissance, 1966)");
     EXPECT_EQ(fenetre->EditNAISSANCE->toolTip(), soixante);
     EXPECT_EQ(fenetre->EditNAISSANCE->accessibleDescription(), description + QStringLiteral(". ") + soixante);
 
-    // Typed but not computed: the results, and the age they rest on, stay.
+    // Typed but not computed: the tooltip still gives the age the results
+    // rest on, and says they were computed for another birth date.
     fenetre->EditNAISSANCE->setText(QStringLiteral("12/03/1950"));
+    const QString perime = soixante + QStringLiteral(", pour le 09/10/1966 : Calculer (%1) pour mettre à jour")
+                                          .arg(fenetre->RaccourciCalculer->key().toString(QKeySequence::NativeText));
+    EXPECT_EQ(fenetre->EditNAISSANCE->toolTip(), perime) << fenetre->EditNAISSANCE->toolTip().toStdString();
+    EXPECT_EQ(fenetre->EditNAISSANCE->accessibleDescription(), description + QStringLiteral(". ") + perime);
+    // Set back: up to date again.
+    fenetre->EditNAISSANCE->setText(QStringLiteral("09/10/1966"));
     EXPECT_EQ(fenetre->EditNAISSANCE->toolTip(), soixante);
+    fenetre->EditNAISSANCE->setText(QStringLiteral("12/03/1950"));
     fenetre->Image10Click();
     EXPECT_EQ(fenetre->EditNAISSANCE->toolTip(),
-              QStringLiteral("Âge retenu : 76 ans (année de l'examen moins année de naissance)"));
+              QStringLiteral("Âge retenu : 76 ans (année du calcul, 2026, moins année de naissance, 1950)"));
     // A date that cannot be read keeps the results, and their age.
     fenetre->EditNAISSANCE->setText(QStringLiteral("31/02/1950"));
     fenetre->Image10Click();
     ASSERT_EQ(boites.erreurs.size(), 1);
-    EXPECT_TRUE(fenetre->EditNAISSANCE->toolTip().contains(QStringLiteral("76 ans")));
+    EXPECT_TRUE(fenetre->EditNAISSANCE->toolTip().startsWith(
+        QStringLiteral("Âge retenu : 76 ans (année du calcul, 2026, moins année de naissance, 1950), pour le "
+                       "12/03/1950 : ")))
+        << fenetre->EditNAISSANCE->toolTip().toStdString();
     // No birth date: no age.
     QTest::mouseClick(fenetre->Image5, Qt::LeftButton);
     EXPECT_EQ(fenetre->EditNAISSANCE->toolTip(), QString());

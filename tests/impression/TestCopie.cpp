@@ -157,7 +157,7 @@ TEST_F(EnAnglais, LaCopieEtLaBulleAvecLesSeparateursDeLaLocale)
     EXPECT_FALSE(texte.contains(QLatin1Char(','))) << texte.toStdString();
     EXPECT_EQ(fenetre->EDITCREAT->toolTip(), QStringLiteral("7 mg/l = 61.9 µmol/l"));
     EXPECT_EQ(fenetre->EditNAISSANCE->toolTip(),
-              QStringLiteral("Âge retenu : 60 ans (année de l'examen moins année de naissance)"));
+              QStringLiteral("Âge retenu : 60 ans (année du calcul, 2026, moins année de naissance, 1966)"));
 }
 
 } // namespace

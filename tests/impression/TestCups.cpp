@@ -13,8 +13,10 @@
 #include "BoitesScriptees.h"
 #include "Chart.h"
 #include "FileCups.h"
+#include "FlatComboBox.h"
 #include "FlatEdit.h"
 #include "FlatMaskEdit.h"
+#include "FlatSpinEditInteger.h"
 #include "HorlogeFixe.h"
 #include "ImagePeinte.h"
 #include "PdfLu.h"
@@ -30,6 +32,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 using namespace RapportDeTest;
 
@@ -175,6 +178,97 @@ TEST_F(FileCups, LeClicSurImprimerDeLaFenetreEnvoieLaFicheSurLaFileParDefaut)
     EXPECT_TRUE(texte.contains(QStringLiteral("LEFEBVRE")));
     EXPECT_TRUE(texte.contains(QStringLiteral("05/07/1948")));
     EXPECT_TRUE(texte.contains(bjornsson)) << bjornsson.toStdString();
+}
+
+// The sheet printed after entries changed without "Calculer" carries the
+// results of the entries it shows, read back from the page the queue put
+// out; a computation that fails prints nothing.
+TEST_F(FileCups, LaFicheImprimeePorteLesResultatsDesEntreesQuElleMontre)
+{
+    HorlogeFixe horloge(QDate(2026, 12, 20));
+    Tprogramform fenetre(boites, horloge);
+    fenetre.setFenetres(nullptr, rapport.get(), nullptr);
+    rapport->setGraphiqueEcran(fenetre.Chart1);
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    // A woman born in 1950, 50 kg, 5 mg/l: Cockcroft 75,56, Jelliffe 153.
+    fenetre.EditNAISSANCE->setText(QStringLiteral("01/01/1950"));
+    fenetre.COMBOSEX->setCurrentIndex(1);
+    fenetre.EDITPOIDS->setText(QStringLiteral("50"));
+    fenetre.EDITCREAT->setText(QStringLiteral("5"));
+    fenetre.Image10Click();
+    ASSERT_EQ(fenetre.EDITCOCKCROFT->texte(), QStringLiteral("75,5555555555556"));
+
+    auto imprimer = [&]() -> QString {
+        const QList<int> avant = m_file->travauxTermines();
+        boites.repondre(true);
+        QTest::mouseClick(fenetre.Image11, Qt::LeftButton);
+        EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+        const int travail = m_file->attendreNouveauTravailTermine(avant, 60000);
+        if (travail <= 0) {
+            ADD_FAILURE() << "no job completed on the queue; " << m_file->journal().toStdString();
+            return {};
+        }
+        return m_file->pdfDuTravail(travail, 20000);
+    };
+    // Each value where the sheet puts it.
+    auto attendreSurLaPage = [](const TPdfLu &lu, const QList<std::pair<const char *, QString>> &valeurs) {
+        for (const auto &[nom, texte] : valeurs) {
+            EXPECT_FALSE(lu.chercherLigne(texte, margeHaut + boite(nom).haut).isEmpty())
+                << nom << " \"" << texte.toStdString() << "\": " << lu.texte().toStdString();
+        }
+    };
+
+    // Spun with the arrows, 68 kg and 7 mg/l: Jelliffe 80 / 7 × 10 − 7,
+    // Cockcroft 64 × 68 / 50,4 × 0,85.
+    for (auto [spin, fois] : {std::pair{fenetre.EDITPOIDS, 18}, std::pair{fenetre.EDITCREAT, 2}}) {
+        const QPoint p = spin->flecheHaut().center();
+        for (int i = 0; i < fois; ++i) {
+            QTest::mousePress(spin, Qt::LeftButton, {}, p);
+            QTest::mouseRelease(spin, Qt::LeftButton, {}, p);
+        }
+    }
+    ASSERT_EQ(fenetre.EDITPOIDS->texte(), QStringLiteral("68"));
+    ASSERT_TRUE(fenetre.resultatsPerimes());
+    QString pdf = imprimer();
+    ASSERT_FALSE(pdf.isEmpty());
+    {
+        const TPdfLu lu(pdf);
+        ASSERT_TRUE(lu.valide()) << lu.erreur().toStdString();
+        attendreSurLaPage(lu, {{"QRLabel42", QStringLiteral("68")},
+                               {"QRLabel43", QStringLiteral("7")},
+                               {"QRLabel10", QStringLiteral("73,3968253968254")},
+                               {"QRLabel18", QStringLiteral("107,285714285714")}});
+        EXPECT_FALSE(lu.texte().contains(QStringLiteral("75,5555555555556"))) << lu.texte().toStdString();
+        for (const TMotLu &mot : lu.mots())
+            EXPECT_NE(mot.texte, QStringLiteral("153")) << lu.texte().toStdString();
+    }
+
+    // Born in 1925 instead: 101 years old, Cockcroft 39 × 68 / 50,4 × 0,85.
+    fenetre.EditNAISSANCE->setText(QStringLiteral("01/01/1925"));
+    pdf = imprimer();
+    ASSERT_FALSE(pdf.isEmpty());
+    {
+        const TPdfLu lu(pdf);
+        ASSERT_TRUE(lu.valide()) << lu.erreur().toStdString();
+        attendreSurLaPage(lu, {{"QRLabel4", QStringLiteral("01/01/1925")},
+                               {"QRLabel10", QStringLiteral("44,7261904761905")},
+                               {"QRLabel8", QStringLiteral("49,81")}});
+        EXPECT_FALSE(lu.texte().contains(QStringLiteral("73,3968253968254"))) << lu.texte().toStdString();
+    }
+
+    // A birth date that cannot be read: its error box after the question,
+    // and no job.
+    fenetre.EditNAISSANCE->setText(QStringLiteral("31/02/1925"));
+    const QList<int> avant = m_file->tousLesTravaux();
+    const int appels = appelsDuCrochet;
+    boites.repondre(true);
+    QTest::mouseClick(fenetre.Image11, Qt::LeftButton);
+    EXPECT_EQ(boites.questions.size(), 3);
+    EXPECT_EQ(boites.erreurs, QStringList{QStringLiteral("'31/02/1925' n'est pas une date correcte")});
+    EXPECT_EQ(appelsDuCrochet, appels);
+    QTest::qWait(500);
+    EXPECT_EQ(m_file->tousLesTravaux(), avant);
 }
 
 class SansImprimante : public SurServeurCups

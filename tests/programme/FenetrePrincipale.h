@@ -98,7 +98,9 @@ inline void attendreResultats(const Resultats &obtenus, const Resultats &attendu
     EXPECT_EQ(obtenus.levey, attendus.levey);
 }
 
-inline void attendreSerie(const TBarSeries &serie, const TClairances &c)
+// The bars of the five values, in their colours, or in the pale greyed form
+// of them while the values are out of date.
+inline void attendreSerie(const TBarSeries &serie, const TClairances &c, bool perime = false)
 {
     struct Point
     {
@@ -116,6 +118,7 @@ inline void attendreSerie(const TBarSeries &serie, const TClairances &c)
         EXPECT_EQ(serie.x(i), i);
         EXPECT_EQ(serie.y(i), attendus[i].valeur) << attendus[i].libelle;
         EXPECT_EQ(serie.label(i), QLatin1String(attendus[i].libelle));
-        EXPECT_EQ(serie.color(i), attendus[i].couleur) << attendus[i].libelle;
+        EXPECT_EQ(serie.color(i), perime ? Tprogramform::couleurPerimee(attendus[i].couleur) : attendus[i].couleur)
+            << attendus[i].libelle;
     }
 }

@@ -211,8 +211,9 @@ TEST_P(DateDeNaissanceIllisible, LaisseLesResultatsEnPlaceEtLeDitDansLaBoiteDErr
     const QString attendu = c.message ? QString::fromUtf8(c.message)
                                       : QStringLiteral("'%1' n'est pas une date correcte").arg(QLatin1String(c.texte));
     EXPECT_EQ(boites.erreurs.front(), attendu);
+    // In place, and out of date: the entries shown are not theirs.
     attendreResultats(resultats(), auDemarrage);
-    attendreSerie(*fenetre->Series1, avant);
+    attendreSerie(*fenetre->Series1, avant, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,10 +223,24 @@ INSTANTIATE_TEST_SUITE_P(
         DateIllisible{"MoisTreize", "01131966", "01/13/1966", nullptr},
         DateIllisible{"JourSeulement", "12", "12/  /    ", nullptr},
         DateIllisible{"JourZero", "00101966", "00/10/1966", nullptr},
-        DateIllisible{"NeeCetteAnnee", "01012025", "01/01/2025", "Division par zéro en virgule flottante"},
-        DateIllisible{"NeeDansLAvenir", "01012030", "01/01/2030", "Opération en virgule flottante incorrecte"},
+        // The estimators' message, then the cause: the age the date gives,
+        // and how a year typed on two digits was read.
+        DateIllisible{"NeeCetteAnnee", "01012025", "01/01/2025",
+                      "Division par zéro en virgule flottante.\n"
+                      "La date de naissance lue est le 01/01/2025 : elle donne un âge de 0 an."},
+        DateIllisible{"NeeDansLAvenir", "01012030", "01/01/2030",
+                      "Opération en virgule flottante incorrecte.\n"
+                      "La date de naissance lue est le 01/01/2030 : elle donne un âge inférieur à 0 (-5 ans)."},
         // 66 is 2066 in 2025: a negative age.
-        DateIllisible{"AnneeADeuxChiffres", "091066", "09/10/66  ", "Opération en virgule flottante incorrecte"}),
+        DateIllisible{"AnneeADeuxChiffres", "091066", "09/10/66  ",
+                      "Opération en virgule flottante incorrecte.\n"
+                      "La date de naissance lue est le 09/10/2066 (l'année « 66 », tapée sur deux chiffres, est lue "
+                      "2066) : elle donne un âge inférieur à 0 (-41 ans)."},
+        // 25 is this year.
+        DateIllisible{"AnneeADeuxChiffresCetteAnnee", "010125", "01/01/25  ",
+                      "Division par zéro en virgule flottante.\n"
+                      "La date de naissance lue est le 01/01/2025 (l'année « 25 », tapée sur deux chiffres, est lue "
+                      "2025) : elle donne un âge de 0 an."}),
     [](const ::testing::TestParamInfo<DateIllisible> &info) { return std::string(info.param.nom); });
 
 TEST_F(FenetrePrincipale, UneCreatinineDeDeuxCentsDonneUneBarreDeJelliffeNegative)

@@ -82,14 +82,22 @@ protected:
 
     // The field shows its text from the first character: its left part is
     // drawn as that of the same field holding only the first few characters,
-    // which fit; and that part is not blank.
-    void attendreLeDebut(TFlatEdit *champ, const QString &texte)
+    // which fit; and that part is not blank. Out of date, the tooltip and
+    // the description go on with what the text was computed for.
+    void attendreLeDebut(TFlatEdit *champ, const QString &texte, bool perime = false)
     {
         ASSERT_EQ(champ->texte(), texte);
         EXPECT_EQ(champ->cursorPosition(), 0);
-        EXPECT_EQ(champ->toolTip(), texte);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(champ)->text(QAccessible::Description),
-                  texte + QStringLiteral(" ml/min"));
+        const QString description = QAccessible::queryAccessibleInterface(champ)->text(QAccessible::Description);
+        if (perime) {
+            EXPECT_TRUE(champ->toolTip().startsWith(texte + QStringLiteral("\nCalculé pour ")))
+                << champ->toolTip().toStdString();
+            EXPECT_TRUE(description.startsWith(texte + QStringLiteral(" ml/min. Calculé pour ")))
+                << description.toStdString();
+        } else {
+            EXPECT_EQ(champ->toolTip(), texte);
+            EXPECT_EQ(description, texte + QStringLiteral(" ml/min"));
+        }
         const QFontMetrics mesures(champ->font());
         // The line edit keeps two pixels each side inside its contents, and
         // one for the caret after the text.
@@ -107,7 +115,7 @@ protected:
         int encre = 0;
         for (int y = zone.top(); y <= zone.bottom(); ++y) {
             for (int x = zone.left(); x <= zone.right(); ++x)
-                encre += qGray(entier.pixel(x, y)) < 128;
+                encre += qGray(entier.pixel(x, y)) < (perime ? 192 : 128);
         }
         EXPECT_GT(encre, 0) << "the first characters are drawn";
     }
@@ -141,7 +149,7 @@ TEST_P(ChampDeResultat, MontreLeDebutDuTexte)
     fenetre->EditNAISSANCE->setText(QStringLiteral("31/02/1966"));
     QTest::mouseClick(fenetre->Image10, Qt::LeftButton);
     ASSERT_EQ(boites.erreurs.size(), 1);
-    attendreLeDebut(champ, texte);
+    attendreLeDebut(champ, texte, true);
     calculer(c);
     attendreLeDebut(champ, texte);
 }

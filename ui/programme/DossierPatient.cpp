@@ -75,6 +75,11 @@ QString pourNomDeFichier(const QString &texte)
     return propre.trimmed();
 }
 
+QString pourMettreAJour(const QString &toucheCalculer)
+{
+    return QStringLiteral("Calculer (%1) pour mettre à jour").arg(toucheCalculer);
+}
+
 } // namespace
 
 TDossierPatient::TDossierPatient(Tprogramform &fenetre, TBoites &boites)
@@ -106,10 +111,6 @@ TDossierPatient::TDossierPatient(Tprogramform &fenetre, TBoites &boites)
     auto dire = [creat] { creat->setToolTip(bulleCreatinine(creat->valeur(), QLocale::system())); };
     dire();
     connect(creat, &QLineEdit::textChanged, this, dire);
-    connect(fenetre.EditNAISSANCE, &QLineEdit::textChanged, this, [this] {
-        if (m_fenetre.EditNAISSANCE->texte() == QString::fromStdString(TexteNaissanceVide))
-            ageRetenu(std::nullopt);
-    });
 }
 
 TDossierPatient::~TDossierPatient() = default;
@@ -202,13 +203,33 @@ bool TDossierPatient::enregistrerPdf(TQuickRep &rapport, const QString &chemin, 
     return true;
 }
 
-QString TDossierPatient::bulleAge(std::optional<int> age)
+QString TDossierPatient::bulleAge(const TCalculAffiche &calcul, bool perime, const QString &toucheCalculer)
 {
-    if (!age)
-        return QString();
-    return QStringLiteral("Âge retenu : %1 an%2 (année de l'examen moins année de naissance)")
-        .arg(*age)
-        .arg(*age > 1 || *age < -1 ? QStringLiteral("s") : QString());
+    const int naissance = calcul.anneeCalcul - calcul.age;
+    QString bulle = QStringLiteral("Âge retenu : %1 an%2 (année du calcul, %3, moins année de naissance, %4)")
+                        .arg(calcul.age)
+                        .arg(calcul.age > 1 || calcul.age < -1 ? QStringLiteral("s") : QString())
+                        .arg(calcul.anneeCalcul)
+                        .arg(naissance);
+    if (perime)
+        bulle +=
+            QStringLiteral(", pour le %1 : %2")
+                .arg(QString::fromStdString(calcul.fiche.TexteNaissance).trimmed(), pourMettreAJour(toucheCalculer));
+    return bulle;
+}
+
+QString TDossierPatient::bulleResultats(const TCalculAffiche &calcul, const TFichePatient &affichee,
+                                        const QString &toucheCalculer)
+{
+    const TFichePatient &f = calcul.fiche;
+    auto texte = [](const std::string &t) { return QString::fromStdString(t).trimmed(); };
+    QString pour = QStringLiteral("%1 kg, %2 mg/l, %3 le %4")
+                       .arg(texte(f.TextePoids), texte(f.TexteCreat),
+                            f.TexteSexe == "F\xC3\xA9minin" ? QStringLiteral("née") : QStringLiteral("né"),
+                            texte(f.TexteNaissance));
+    if (f.TextePeau != affichee.TextePeau)
+        pour += QStringLiteral(", peau ") + texte(f.TextePeau).toLower();
+    return QStringLiteral("Calculé pour %1 : %2").arg(pour, pourMettreAJour(toucheCalculer));
 }
 
 QString TDossierPatient::bulleCreatinine(int mgParLitre, const QLocale &locale)
@@ -221,10 +242,9 @@ QString TDossierPatient::bulleCreatinine(int mgParLitre, const QLocale &locale)
         .arg(sansGroupes.toString(mgParLitre), sansGroupes.toString(dixiemes / 10.0, 'f', 1));
 }
 
-void TDossierPatient::ageRetenu(std::optional<int> age)
+void TDossierPatient::montrerAge(const QString &bulle)
 {
     TFlatMaskEdit *naissance = m_fenetre.EditNAISSANCE;
-    const QString bulle = bulleAge(age);
     naissance->setToolTip(bulle);
     naissance->setAccessibleDescription(bulle.isEmpty() ? m_descriptionNaissance
                                                         : m_descriptionNaissance + QStringLiteral(". ") + bulle);
@@ -249,6 +269,9 @@ void TDossierPatient::copier()
                 return;
             }
         }
+        // Never the entries shown beside results of other entries.
+        if (!m_fenetre.mettreAJourSiPerime())
+            return;
         // The three of today's laboratories after the five; the printed
         // sheet has no row for them.
         const QVector<TLigneFiche> fiche = lignes(m_fenetre.textesFiche()) + m_fenetre.lignesActuelles();
@@ -266,6 +289,10 @@ void TDossierPatient::enregistrer()
         // As for "Imprimer": a request made while a page is being produced
         // starts nothing.
         if (!rapport || rapport->printing())
+            return;
+        // The results are brought up to date before a file is asked for: a
+        // computation that fails saves nothing.
+        if (!m_fenetre.mettreAJourSiPerime())
             return;
         // The documents folder, or the home folder where there is none: a
         // folder that does not exist would open the dialog, and save, in

@@ -4,8 +4,11 @@
 // From the main window into the patient's record, without a control of its
 // own: Ctrl+Maj+C copies the sheet's entries and results (plain text and an
 // HTML table), Ctrl+Maj+S saves the very page "Imprimer" prints as a PDF
-// file, and two tooltips say what the numbers rest on: the age the
-// computation used (birth-date field) and the creatinine in µmol/l.
+// file, and the tooltips say what the numbers rest on: the age the
+// computation used (birth-date field), what out-of-date results were
+// computed for (result fields) and the creatinine in µmol/l.
+
+#include "FichePatient.h"
 
 #include <QObject>
 #include <QString>
@@ -13,7 +16,6 @@
 #include <QVector>
 
 #include <memory>
-#include <optional>
 
 class QDate;
 class QLocale;
@@ -31,6 +33,14 @@ struct TLigneFiche
     QString legende;
     QString valeur;
     QString unite;
+};
+
+// What the results a window shows were computed from.
+struct TCalculAffiche
+{
+    TFichePatient fiche;
+    int age = 0;
+    int anneeCalcul = 0; // the current year at the computation
 };
 
 class TDossierPatient : public QObject
@@ -67,8 +77,14 @@ public:
     static bool enregistrerPdf(TQuickRep &rapport, const QString &chemin, TBoites &boites);
     static QString messageNonEnregistree(const QString &chemin, const QString &raison);
 
-    // The birth-date field's tooltip; empty without an age.
-    static QString bulleAge(std::optional<int> age);
+    // The birth-date field's tooltip: the age the results rest on and the
+    // year it is taken from; when they are out of date, the birth date they
+    // were computed for and the key that brings them up to date.
+    static QString bulleAge(const TCalculAffiche &calcul, bool perime, const QString &toucheCalculer);
+    // The result fields' tooltip while they are out of date: what they were
+    // computed for (the skin colour when it is not the one shown).
+    static QString bulleResultats(const TCalculAffiche &calcul, const TFichePatient &affichee,
+                                  const QString &toucheCalculer);
     // The creatinine field's tooltip: the value in µmol/l, one decimal.
     static QString bulleCreatinine(int mgParLitre, const QLocale &locale);
 
@@ -76,8 +92,9 @@ public slots:
     void copier();      // Ctrl+Maj+C
     void enregistrer(); // Ctrl+Maj+S
 
-    // After a computation: the age it used, none when no birth date was typed.
-    void ageRetenu(std::optional<int> age);
+    // The birth-date field's tooltip, also said by its accessible
+    // description; empty without results.
+    void montrerAge(const QString &bulle);
 
 private:
     TDialogueFichier &dialogue();

@@ -22,6 +22,8 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include <optional>
@@ -93,7 +95,7 @@ void Tprogramform::Image10Click()
     m_boites.proteger([this] { calculer(); });
 }
 
-TGenreIssue Tprogramform::calculer()
+TFichePatient Tprogramform::ficheAffichee() const
 {
     TFichePatient fiche;
     fiche.TexteNaissance = versCoeur(EditNAISSANCE->texte());
@@ -101,7 +103,12 @@ TGenreIssue Tprogramform::calculer()
     fiche.TexteCreat = versCoeur(EDITCREAT->texte());
     fiche.TexteSexe = versCoeur(COMBOSEX->texte());
     fiche.TextePeau = versCoeur(COMBOSKIN->texte());
+    return fiche;
+}
 
+TGenreIssue Tprogramform::calculer()
+{
+    const TFichePatient fiche = ficheAffichee();
     const QLocale locale = QLocale::system();
     const QDate jour = m_horloge.aujourdhui();
     const TDateCivile date{jour.year(), jour.month(), jour.day()};
@@ -110,32 +117,124 @@ TGenreIssue Tprogramform::calculer()
     const TIssueCalcul issue = m_calcul.Calculer(fiche, date, reglages, separateur);
     switch (issue.Genre) {
     case icIgnore:
-        Dossier->ageRetenu(std::nullopt);
         return icIgnore;
-    case icEchec:
-        m_boites.erreur(QString::fromStdString(issue.Message));
+    case icEchec: {
+        // The estimators' message as it is, then what the entries were read as.
+        QString message = QString::fromStdString(issue.Message);
+        if (!issue.Cause.empty())
+            message += QStringLiteral(".\n") + QString::fromStdString(issue.Cause);
+        m_boites.erreur(message);
+        // The estimates stored before the failure are no longer those shown.
+        m_etatConforme = false;
         return icEchec;
+    }
     case icFait:
         break;
     }
-    Dossier->ageRetenu(CalculerAge(fiche.TexteNaissance, date, reglages).Age);
+    m_calculAffiche = TCalculAffiche{fiche, CalculerAge(fiche.TexteNaissance, date, reglages).Age, date.Annee};
+    m_clairancesAffichees = m_calcul.Resultats();
+    m_etatConforme = true;
 
-    const TClairances &r = m_calcul.Resultats();
+    const TClairances &r = m_clairancesAffichees;
     auto texte = [&separateur](double valeur) { return QString::fromStdString(TexteClairance(valeur, separateur)); };
     for (int i : PresentationEstimateurs::ordreEcriture)
         m_resultats.at(i)->setText(texte(r.*Estimateurs[Presentations[i].rangCoeur].Resultat));
+    m_perimeMontre = false;
     remplirGraphique();
+    montrerPeremption();
     return icFait;
+}
+
+bool Tprogramform::resultatsPerimes() const
+{
+    return m_calculAffiche && m_calculAffiche->fiche != ficheAffichee();
+}
+
+bool Tprogramform::mettreAJourSiPerime()
+{
+    // Up to date: results of the entries shown, or no result and no birth
+    // date to compute from, and the calculator state still holding them.
+    if (m_etatConforme && (m_calculAffiche ? !resultatsPerimes() : DateNaissanceVide(ficheAffichee())))
+        return true;
+    switch (calculer()) {
+    case icFait:
+        return true;
+    case icEchec:
+        return false;
+    case icIgnore:
+        // No birth date: the results of another one do not go out beside it.
+        viderResultats();
+        return true;
+    }
+    return false;
+}
+
+void Tprogramform::viderResultats()
+{
+    for (TFlatEdit *champ : m_resultats)
+        champ->clear();
+    m_calcul.RemiseAZero();
+    m_clairancesAffichees = m_calcul.Resultats();
+    m_etatConforme = true;
+    m_calculAffiche.reset();
+    remplirGraphique();
+    montrerPeremption();
+}
+
+QColor Tprogramform::couleurPerimee(const QColor &couleur)
+{
+    // Halfway to its own grey, then halfway to white.
+    const int gris = qGray(couleur.rgb());
+    auto composante = [gris](int c) { return (((c + gris) / 2) + 255) / 2; };
+    return QColor(composante(couleur.red()), composante(couleur.green()), composante(couleur.blue()));
 }
 
 void Tprogramform::remplirGraphique()
 {
-    const TClairances &r = m_calcul.Resultats();
+    const TClairances &r = m_clairancesAffichees;
     Series1->Clear();
     for (int i : PresentationEstimateurs::ordreBarres) {
         const TEstimateur &estimateur = Estimateurs[Presentations[i].rangCoeur];
-        Series1->Add(r.*estimateur.Resultat, QLatin1String(estimateur.Libelle), QColor(Presentations[i].couleurBarre));
+        const QColor couleur(Presentations[i].couleurBarre);
+        Series1->Add(r.*estimateur.Resultat, QLatin1String(estimateur.Libelle),
+                     m_perimeMontre ? couleurPerimee(couleur) : couleur);
     }
+}
+
+void Tprogramform::montrerPeremption()
+{
+    const bool perime = resultatsPerimes();
+    if (perime != m_perimeMontre) {
+        m_perimeMontre = perime;
+        remplirGraphique();
+    }
+    const QString touche = RaccourciCalculer->key().toString(QKeySequence::NativeText);
+    m_bulleResultats = perime ? TDossierPatient::bulleResultats(*m_calculAffiche, ficheAffichee(), touche) : QString();
+    const QColor texte = perime ? couleurPerimee(Qt::black) : QColor(Qt::black);
+    for (int i = 0; i < NombrePresentations; ++i) {
+        TFlatEdit *champ = m_resultats.at(i);
+        QPalette p = champ->palette();
+        for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(groupe, QPalette::Text, texte);
+        champ->setPalette(p);
+        // The field's own tooltip is its whole text; out of date, what the
+        // text was computed for follows it.
+        champ->setToolTip(perime ? champ->texte() + QLatin1Char('\n') + m_bulleResultats : champ->texte());
+        decrireResultat(i);
+    }
+    Dossier->montrerAge(m_calculAffiche ? TDossierPatient::bulleAge(*m_calculAffiche, perime, touche) : QString());
+}
+
+void Tprogramform::decrireResultat(int rangee)
+{
+    // The description says the value with its unit, as the row reads, and
+    // what the tooltip says of a result out of date.
+    TFlatEdit *champ = m_resultats.at(rangee);
+    const QString texte = champ->text();
+    QString description = texte.isEmpty() ? QStringLiteral("aucun résultat") : texte + QStringLiteral(" ml/min");
+    if (!m_bulleResultats.isEmpty())
+        description += QStringLiteral(". ") + m_bulleResultats;
+    champ->setAccessibleDescription(description);
 }
 
 void Tprogramform::Image5Click()
@@ -148,10 +247,7 @@ void Tprogramform::Image5Click()
         COMBOSKIN->setCurrentIndex(0);
         EDITCREAT->setText(QStringLiteral("5"));
         EDITPOIDS->setText(QStringLiteral("50"));
-        for (TFlatEdit *champ : m_resultats)
-            champ->clear();
-        m_calcul.RemiseAZero();
-        remplirGraphique();
+        viderResultats();
         EditNOM->setFocus(Qt::OtherFocusReason);
     });
 }
@@ -165,6 +261,9 @@ void Tprogramform::Image11Click()
         if (!rapport || rapport->printing())
             return;
         if (!m_boites.confirmer(questionImprimer()))
+            return;
+        // Never the entries shown beside results of other entries.
+        if (!mettreAJourSiPerime())
             return;
         TDossierPatient::remplirRapport(*rapport, textesFiche());
         rapport->Print();
@@ -201,12 +300,11 @@ void Tprogramform::AsUrlLabel2Click()
     m_boites.proteger([this] {
         // From the entries shown, as "Calculer" computes: never the results
         // of other entries. A failure has shown its box: nothing opens.
-        const TGenreIssue issue = calculer();
-        if (issue == icEchec)
+        if (!mettreAJourSiPerime())
             return;
         TActuellesForm *actuelles = m_actuelles.obtenir();
         TEstimationsActuelles estimations;
-        estimations.calculees = issue == icFait;
+        estimations.calculees = m_calculAffiche.has_value();
         estimations.clairances = m_calcul.Resultats();
         estimations.debits = m_calcul.ResultatsActuels();
         estimations.actuelsApplicables = m_calcul.ActuelsApplicables();

@@ -16,6 +16,13 @@
 // and refills Series1 of Chart1 with the five bars, whose marks round the
 // values to two decimals. Every handler runs inside TBoites::proteger, so a
 // failure ends in the error box and the window goes on.
+//
+// The window remembers the record its results were computed from. While an
+// entry the computation reads differs from it (a weight spun, a birth date
+// typed, without "Calculer"), the results are out of date: their fields and
+// bars are drawn greyed and their tooltips say what they were computed for.
+// Nothing takes them out of the window so: the printed sheet, the copy and
+// the PDF go through mettreAJourSiPerime() first.
 
 #include "ALaDemande.h"
 #include "CalculClairance.h"
@@ -26,6 +33,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QCloseEvent;
 class QLabel;
@@ -81,6 +89,23 @@ public:
     TQuickReportImage *rapport() { return m_fenetres.rapport.obtenir(); }
     // The examination date EditEXAMEN shows: the day the window was made.
     QDate dateExamen() const { return m_dateExamen; }
+
+    // The entries a computation reads, as the fields show them now.
+    TFichePatient ficheAffichee() const;
+    // True while results are shown that were computed from other entries
+    // than those the fields show.
+    bool resultatsPerimes() const;
+    // For everything that takes the results out of the window: when the
+    // entries shown differ from those the results were computed from,
+    // computes first, exactly as "Calculer" does. True when the results
+    // shown are now those of the entries shown: computed, or none when no
+    // birth date is typed (the results are then emptied as by "Nouveau").
+    // False when the computation failed, after its error box: nothing is to
+    // go out. Call it inside TBoites::proteger.
+    bool mettreAJourSiPerime();
+
+    // The pale, greyed form in which an out-of-date result is drawn.
+    static QColor couleurPerimee(const QColor &couleur);
 
     // The texts the printed sheet takes, as the fields show them, in the
     // sheet's order: name, first name, the two dates, sex, skin colour,
@@ -215,7 +240,10 @@ private:
     void Chart1MouseDown(QMouseEvent *event);
 
     TGenreIssue calculer();
+    void viderResultats();
     void remplirGraphique();
+    void montrerPeremption();
+    void decrireResultat(int rangee);
     // While a sheet is being printed: asks whether to give it up, and gives it
     // up on "Oui". True when there is no print to give up, or on "Oui".
     bool abandonnerImpression();
@@ -223,6 +251,17 @@ private:
     TBoites &m_boites;
     const THorloge &m_horloge;
     TCalculClairance m_calcul;
+    // What the results shown were computed from; none while none is shown.
+    std::optional<TCalculAffiche> m_calculAffiche;
+    // The five values the result fields and the bars show.
+    TClairances m_clairancesAffichees;
+    bool m_perimeMontre = false;
+    // False after a computation that failed once it had stored estimates:
+    // the calculator state then holds values the window does not show.
+    bool m_etatConforme = true;
+    // What the result fields' tooltip says they were computed for, while
+    // they are out of date.
+    QString m_bulleResultats;
     QDate m_dateExamen;
     bool m_dejaAffichee = false;
     bool m_finDemandee = false; // the user has answered the program is to end

@@ -36,6 +36,7 @@
 #include <QWheelEvent>
 
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -227,6 +228,12 @@ Tprogramform::Tprogramform(TBoites &boites, const THorloge &horloge, QWidget *pa
         connect(actuelles, &TActuellesForm::copieDemandee, Dossier, &TDossierPatient::copier);
         return actuelles;
     });
+    // Every entry the computation reads may put the results out of date, or
+    // back up to date when it is set back.
+    for (QLineEdit *entree : std::initializer_list<QLineEdit *>{EditNAISSANCE, EDITPOIDS, EDITCREAT})
+        connect(entree, &QLineEdit::textChanged, this, &Tprogramform::montrerPeremption);
+    for (TFlatComboBox *liste : {COMBOSEX, COMBOSKIN})
+        connect(liste, &QComboBox::currentIndexChanged, this, &Tprogramform::montrerPeremption);
 
     FormCreate();
 }
@@ -524,13 +531,8 @@ void Tprogramform::nommerPourAccessibilite()
         TFlatEdit *champ = m_resultats.at(i);
         m_legendesResultat.at(i)->setBuddy(champ);
         champ->setAccessibleName(QStringLiteral("Formule de ") + utf8(Presentations[i].legende));
-        // The description says the value with its unit, as the row reads.
-        auto decrire = [champ](const QString &texte) {
-            champ->setAccessibleDescription(texte.isEmpty() ? QStringLiteral("aucun résultat")
-                                                            : texte + QStringLiteral(" ml/min"));
-        };
-        decrire(champ->text());
-        connect(champ, &QLineEdit::textChanged, champ, decrire);
+        decrireResultat(i);
+        connect(champ, &QLineEdit::textChanged, this, [this, i] { decrireResultat(i); });
     }
     Chart1->setAccessibleName(QStringLiteral("Graphique des cinq estimations"));
     AsUrlLabel1->setAccessibleName(QStringLiteral("Écrire à ") + Identite::AdresseCourriel);

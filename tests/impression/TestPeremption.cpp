@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What leaves the program carries the results of the entries it shows: after
+// the weight and creatinine are spun with the arrows, or the birth date is
+// changed, without "Calculer", the copy (text and HTML) and the saved PDF
+// are computed first; a computation that fails copies and saves nothing; no
+// birth date at all leaves the results empty, on the screen and off it.
+
+#include "Dossier.h"
+
+#include "FlatComboBox.h"
+#include "FlatEdit.h"
+#include "FlatMaskEdit.h"
+#include "FlatSpinEditInteger.h"
+#include "PdfLu.h"
+#include "PresentationEstimateurs.h"
+#include "QRLabel.h"
+#include "TexteClairance.h"
+
+#include <QMimeData>
+
+#include <array>
+
+using namespace RapportDeTest;
+
+namespace {
+
+// The physician's patient: a woman born in 1950, 50 kg, 5 mg/l, computed.
+// Her results on 20 December 2026 (76 years old).
+const char *const cockcroftCalcule = "75,5555555555556";
+const char *const jelliffeCalcule = "153";
+
+enum class Changement {
+    Fleches,   // weight to 68 kg, creatinine to 7 mg/l, with the arrows
+    Naissance, // born in 1925 instead
+    SansDate,  // the birth date erased
+    Aucun,
+};
+
+enum class Sortie {
+    Copie,
+    Pdf,
+};
+
+struct CasPeremption
+{
+    const char *nom;
+    Changement changement;
+    // Results the entries shown give that the computed ones did not, in
+    // the order of Presentations; empty texts when none is to go out.
+    std::array<const char *, NombrePresentations> attendus;
+};
+
+void PrintTo(const CasPeremption &c, std::ostream *os)
+{
+    *os << c.nom;
+}
+
+void PrintTo(Sortie s, std::ostream *os)
+{
+    *os << (s == Sortie::Copie ? "copie" : "PDF");
+}
+
+// 68 kg and 7 mg/l: Jelliffe 80 / 7 × 10 − 7, Cockcroft 64 × 68 / 50,4 × 0,85.
+// Born in 1925: 101 years old; Jelliffe does not depend on the age.
+const CasPeremption cas[] = {
+    {"Fleches",
+     Changement::Fleches,
+     {"79,56", "73,3968253968254", "79,9440076216528", "107,285714285714", "86,6100845900367"}},
+    {"Naissance",
+     Changement::Naissance,
+     {"51,275", "46,0416666666667", "99,6749320158753", jelliffeCalcule, "120,539153231809"}},
+    {"SansDate", Changement::SansDate, {"", "", "", "", ""}},
+    {"Aucun", Changement::Aucun, {"81,9", cockcroftCalcule, "115,75153395392", jelliffeCalcule, "127,702740093704"}},
+};
+
+class Peremption : public Dossier, public ::testing::WithParamInterface<std::tuple<CasPeremption, Sortie>>
+{
+protected:
+    void SetUp() override
+    {
+        Dossier::SetUp();
+        if (HasFatalFailure())
+            return;
+        fenetre->EditNAISSANCE->setText(QStringLiteral("01/01/1950"));
+        fenetre->COMBOSEX->setCurrentIndex(1);
+        fenetre->EDITPOIDS->setText(QStringLiteral("50"));
+        fenetre->EDITCREAT->setText(QStringLiteral("5"));
+        fenetre->Image10Click();
+        ASSERT_EQ(fenetre->EDITCOCKCROFT->texte(), QLatin1String(cockcroftCalcule));
+        ASSERT_FALSE(fenetre->resultatsPerimes());
+    }
+
+    void flecheHaut(TFlatSpinEditInteger *spin, int fois)
+    {
+        const QPoint p = spin->flecheHaut().center();
+        for (int i = 0; i < fois; ++i) {
+            QTest::mousePress(spin, Qt::LeftButton, {}, p);
+            QTest::mouseRelease(spin, Qt::LeftButton, {}, p);
+        }
+    }
+
+    void changer(Changement changement)
+    {
+        switch (changement) {
+        case Changement::Fleches:
+            flecheHaut(fenetre->EDITPOIDS, 18);
+            flecheHaut(fenetre->EDITCREAT, 2);
+            ASSERT_EQ(fenetre->EDITPOIDS->texte(), QStringLiteral("68"));
+            ASSERT_EQ(fenetre->EDITCREAT->texte(), QStringLiteral("7"));
+            break;
+        case Changement::Naissance:
+            fenetre->EditNAISSANCE->setText(QStringLiteral("01/01/1925"));
+            break;
+        case Changement::SansDate:
+            fenetre->EditNAISSANCE->setText(QString());
+            break;
+        case Changement::Aucun:
+            return;
+        }
+        // Nothing computed by itself.
+        EXPECT_EQ(fenetre->EDITCOCKCROFT->texte(), QLatin1String(cockcroftCalcule));
+        EXPECT_TRUE(fenetre->resultatsPerimes());
+    }
+};
+
+TEST_P(Peremption, CeQuiSortPorteLesResultatsDesEntreesAffichees)
+{
+    const auto &[c, sortie] = GetParam();
+    changer(c.changement);
+
+    QString chemin;
+    if (sortie == Sortie::Copie) {
+        copier(fenetre->EDITPOIDS);
+    } else {
+        chemin = QDir(dossier.path()).filePath(QStringLiteral("fiche.pdf"));
+        dialogue.repondre(chemin);
+        enregistrer();
+    }
+    EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+
+    // The screen shows what went out, up to date.
+    EXPECT_FALSE(fenetre->resultatsPerimes());
+    QStringList textes = fenetre->textesFiche();
+    for (int i = 0; i < NombrePresentations; ++i)
+        EXPECT_EQ(textes.at(8 + i), QString::fromUtf8(c.attendus.at(i))) << Presentations[i].champ;
+    if (c.changement == Changement::SansDate) {
+        EXPECT_EQ(fenetre->calcul().Resultats().Cockcroft, 0.0);
+        EXPECT_EQ(fenetre->Series1->y(1), 0.0);
+    }
+
+    if (sortie == Sortie::Copie) {
+        const QMimeData *donnees = QApplication::clipboard()->mimeData();
+        ASSERT_NE(donnees, nullptr);
+        const QString texte = donnees->text(), html = donnees->html();
+        const QVector<TLigneFiche> lignes = TDossierPatient::lignes(textes) + fenetre->lignesActuelles();
+        EXPECT_EQ(texte, TDossierPatient::texte(lignes));
+        EXPECT_EQ(html, TDossierPatient::html(lignes));
+        EXPECT_TRUE(texte.contains(QStringLiteral("\nPoids corporel : %1 kg\n").arg(fenetre->EDITPOIDS->texte())));
+        const QString jelliffe = QString::fromUtf8(c.attendus.at(3));
+        EXPECT_TRUE(texte.contains(jelliffe.isEmpty()
+                                       ? QStringLiteral("\nFormule de JELLIFFE 2 :\n")
+                                       : QStringLiteral("\nFormule de JELLIFFE 2 : %1 ml/min\n").arg(jelliffe)))
+            << texte.toStdString();
+        if (c.changement != Changement::Aucun) {
+            EXPECT_FALSE(texte.contains(QLatin1String(cockcroftCalcule))) << texte.toStdString();
+            EXPECT_FALSE(html.contains(QLatin1String(cockcroftCalcule))) << html.toStdString();
+        }
+        return;
+    }
+
+    ASSERT_EQ(fichiers(), QStringList{QStringLiteral("fiche.pdf")});
+    EXPECT_EQ(rapport->QRLabel10->text(), QString::fromUtf8(c.attendus.at(1)));
+    const TPdfLu lu(chemin);
+    ASSERT_TRUE(lu.valide()) << lu.erreur().toStdString();
+    // Each value where the sheet puts it: the entries shown, their results.
+    const QVector<QString> noms = nomsDesValeurs();
+    for (int i = 0; i < noms.size(); ++i) {
+        if (textes.at(i).trimmed().isEmpty())
+            continue;
+        const TBoiteTexte &b = boite(noms.at(i).toLatin1().constData());
+        EXPECT_FALSE(lu.chercherLigne(textes.at(i), margeHaut + b.haut, 0.5).isEmpty())
+            << b.nom << " \"" << textes.at(i).toStdString() << "\"";
+    }
+    if (c.changement != Changement::Aucun) {
+        EXPECT_FALSE(lu.texte().contains(QLatin1String(cockcroftCalcule))) << lu.texte().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changements, Peremption,
+                         ::testing::Combine(::testing::ValuesIn(cas), ::testing::Values(Sortie::Copie, Sortie::Pdf)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).nom) +
+                                    (std::get<1>(info.param) == Sortie::Copie ? "_Copie" : "_Pdf");
+                         });
+
+// A birth date the computation cannot read: its error box, as "Calculer"
+// gives it, and nothing copied, no file asked for, nothing saved; the
+// results stay on the screen, out of date.
+TEST_F(Dossier, UnCalculQuiEchoueNeCopieNiNEnregistreRien)
+{
+    const QString cockcroft = fenetre->EDITCOCKCROFT->texte();
+    fenetre->EditNAISSANCE->setText(QStringLiteral("31/02/1950"));
+    const QString message = QStringLiteral("'31/02/1950' n'est pas une date correcte");
+
+    copier(fenetre->EDITPOIDS);
+    EXPECT_EQ(boites.erreurs, QStringList{message});
+    const QMimeData *donnees = QApplication::clipboard()->mimeData();
+    EXPECT_TRUE(!donnees || donnees->formats().isEmpty()) << donnees->formats().join(QLatin1Char(' ')).toStdString();
+
+    dialogue.repondre(QDir(dossier.path()).filePath(QStringLiteral("fiche.pdf")));
+    enregistrer();
+    EXPECT_EQ(boites.erreurs, (QStringList{message, message}));
+    EXPECT_TRUE(dialogue.demandes.isEmpty());
+    EXPECT_TRUE(fichiers().isEmpty());
+    EXPECT_EQ(appelsDuCrochet, 0);
+
+    EXPECT_EQ(fenetre->EDITCOCKCROFT->texte(), cockcroft);
+    EXPECT_TRUE(fenetre->resultatsPerimes());
+}
+
+} // namespace
