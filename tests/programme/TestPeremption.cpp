@@ -92,6 +92,14 @@ TEST_F(Peremption, ChaqueEntreeChangeeOuRemiseDitSiLesResultatsSontAJour)
         {"PeauChoisieParLeCode", [](Peremption &, Tprogramform &w) { w.COMBOSKIN->setCurrentIndex(1); }, true,
          "Calculé pour 69 kg, 7 mg/l, né le 09/10/1966, peau blanche"},
         {"PeauRemise", [](Peremption &, Tprogramform &w) { w.COMBOSKIN->setCurrentIndex(0); }, false},
+        {"CreatinineAuClavier",
+         [](Peremption &, Tprogramform &w) {
+             w.EDITCREAT->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(w.EDITCREAT, Qt::Key_Up);
+         },
+         true, "Calculé pour 69 kg, 7 mg/l, né le 09/10/1966"},
+        {"CreatinineRemiseAuClavier", [](Peremption &, Tprogramform &w) { QTest::keyClick(w.EDITCREAT, Qt::Key_Down); },
+         false},
         // What the computation does not read changes nothing.
         {"NomEtPrenom",
          [](Peremption &, Tprogramform &w) {
@@ -140,12 +148,14 @@ TEST_F(Peremption, UnCalculLesRemetAJour)
 // back, the window is drawn exactly as before.
 TEST_F(Peremption, RienDAutreNeChangeALEcran)
 {
+    // Stepped from code: a click would give the field the keyboard, which
+    // shows.
     const QImage avant = fenetre->grab().toImage();
-    cliquerFleche(fenetre->EDITPOIDS, true);
+    fenetre->EDITPOIDS->pas(+1);
     ASSERT_TRUE(fenetre->resultatsPerimes());
     const QImage perime = fenetre->grab().toImage();
     perime.save(QDir(QStringLiteral(KALDIRON_DOSSIER_CAPTURES)).filePath(QStringLiteral("programme-perime.png")));
-    cliquerFleche(fenetre->EDITPOIDS, false);
+    fenetre->EDITPOIDS->pas(-1);
     ASSERT_FALSE(fenetre->resultatsPerimes());
     // Everywhere but in the weight field, whose text may sit otherwise once
     // stepped.
