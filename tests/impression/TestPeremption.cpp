@@ -218,4 +218,32 @@ TEST_F(Dossier, UnCalculQuiEchoueNeCopieNiNEnregistreRien)
     EXPECT_TRUE(fenetre->resultatsPerimes());
 }
 
+// A computation that failed in the estimators (born this year: Levey
+// fails) has stored the estimates before the failure; the entries set back
+// to those of the results shown, what goes out is still those results, and
+// the calculator state, which the window "Équations actuelles" reads, holds
+// them again.
+TEST_F(Dossier, ApresUnEchecDansLesFormulesLaCopieResteCelleDesResultatsAffiches)
+{
+    copier(fenetre->EDITPOIDS);
+    const QString avant = presseTexte();
+    ASSERT_TRUE(avant.contains(QStringLiteral("Poids corporel : 69 kg")));
+    fenetre->EditNAISSANCE->setText(QStringLiteral("01/01/2026"));
+    fenetre->Image10Click();
+    ASSERT_EQ(boites.erreurs.size(), 1);
+    ASSERT_NE(fenetre->calcul().Resultats().Cockcroft, 0.0);
+    fenetre->EditNAISSANCE->setText(QStringLiteral("09/10/1966"));
+    EXPECT_FALSE(fenetre->resultatsPerimes());
+    QApplication::clipboard()->clear();
+    copier(fenetre->EDITPOIDS);
+    EXPECT_EQ(presseTexte(), avant);
+    EXPECT_EQ(boites.erreurs.size(), 1);
+    const TClairances &etat = fenetre->calcul().Resultats();
+    for (int i = 0; i < NombrePresentations; ++i) {
+        const double valeur = etat.*Estimateurs[Presentations[i].rangCoeur].Resultat;
+        EXPECT_EQ(QString::fromStdString(TexteClairance(valeur, ",")), fenetre->textesFiche().at(8 + i))
+            << Presentations[i].champ;
+    }
+}
+
 } // namespace
