@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ActuellesForm.h"
 
+#include "FloatFormat.h"
 #include "GradPan.h"
 #include "GraphiqueStades.h"
 #include "Polices.h"
@@ -193,8 +194,8 @@ void TActuellesForm::setEstimations(const TEstimationsActuelles &e, const QLocal
             couleur = CouleurActuels;
         } else {
             valeur = e.clairances.*Estimateurs[Presentations[i].rangCoeur].Resultat;
-            // As the chart's marks write them: at most two decimals.
-            texte = QString::fromStdString(TexteClairance(std::round(valeur * 100.0) / 100.0, separateur));
+            // As the main window's chart marks write them: at most two decimals.
+            texte = TFloatFormat::format(valeur, QStringLiteral("#,##0.##"), locale);
             complet = QString::fromStdString(TexteClairance(valeur, separateur)) + QLatin1Char(' ') + uniteClairance();
             couleur = QColor(Presentations[i].couleurBarre);
         }
