@@ -19,8 +19,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -80,5 +82,34 @@ int main(int argc, char **argv)
         b.push_back(double(chrono.nsecsElapsed()) / 1e3);
     }
     Statistiques::imprimerPaires("rapport", a, b);
+
+    // The name fields at the longest text they take (a paste gone wrong), in
+    // the shapes that cost the fitting most: one endless word, words of a
+    // name, runs of blanks. The page is made from those texts as a print
+    // makes it; the slowest of a few runs, in ms.
+    const int longueurMax = QLineEdit().maxLength();
+    const auto repete = [longueurMax](const QString &motif) {
+        return motif.repeated(longueurMax / motif.size() + 1).left(longueurMax);
+    };
+    const struct
+    {
+        const char *nom;
+        QString texte;
+    } formes[] = {
+        {"mot", repete(QStringLiteral("A"))},
+        {"mots", repete(QStringLiteral("DE LA FONTAINE "))},
+        {"blancs", QStringLiteral("A") + QString(longueurMax - 2, QLatin1Char(' ')) + QStringLiteral("B")},
+    };
+    for (const auto &forme : formes) {
+        rapport.QRLabel2->setText(forme.texte);
+        rapport.QRLabel3->setText(forme.texte);
+        double pire = 0;
+        for (int i = 0; i < 3; ++i) {
+            chrono.start();
+            unRapport();
+            pire = std::max(pire, double(chrono.nsecsElapsed()) / 1e6);
+        }
+        std::printf("longs %s %d %.1f\n", forme.nom, longueurMax, pire);
+    }
     return 0;
 }

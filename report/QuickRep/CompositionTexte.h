@@ -21,6 +21,8 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <limits>
+
 class QFontMetricsF;
 class QPaintDevice;
 
@@ -38,8 +40,10 @@ enum class TMotLarge { Entier, Coupe };
 // blanks, which are dropped at the break; a line that is not broken keeps
 // its blanks (leading and trailing ones count for the alignment); a word
 // wider than the line goes as `motLarge` says. "\n" starts a new line.
+// With a `plafond`, the text is cut no further than one line past it (the
+// lines that come after are not made): enough to tell that it does not fit.
 QStringList couper(const QString &texte, const QFontMetricsF &metriques, qreal largeur,
-                   TMotLarge motLarge = TMotLarge::Entier);
+                   TMotLarge motLarge = TMotLarge::Entier, qsizetype plafond = std::numeric_limits<qsizetype>::max());
 
 // The lines that fit whole in a box of that height.
 QStringList lignesQuiTiennent(const QString &texte, const QFontMetricsF &metriques, qreal largeur, qreal hauteur);

@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QThread>
 
 namespace {
@@ -96,7 +97,14 @@ TQuickRep::TQuickRep(TBoites &boites, QObject *parent)
     , m_boites(boites)
 {}
 
-TQuickRep::~TQuickRep() = default;
+TQuickRep::~TQuickRep()
+{
+    if (m_fil) {
+        m_fil->quit();
+        m_fil->wait();
+        m_executant.reset();
+    }
+}
 
 TQRBand *TQuickRep::createDetail(const QString &nom, const QSizeF &tailleMm)
 {
@@ -139,16 +147,29 @@ void TQuickRep::abandonner()
 
 void TQuickRep::horsInterface(const std::function<void()> &travail)
 {
+    if (!m_fil) {
+        m_fil = std::make_unique<QThread>();
+        m_fil->setObjectName(QStringLiteral("impression"));
+        m_executant = std::make_unique<QObject>();
+        m_executant->moveToThread(m_fil.get());
+        m_fil->start();
+    }
     QEventLoop boucle;
-    const std::unique_ptr<QThread> fil(QThread::create(travail));
-    connect(fil.get(), &QThread::finished, &boucle, &QEventLoop::quit);
-    fil->start();
+    QSemaphore fait;
+    QMetaObject::invokeMethod(
+        m_executant.get(),
+        [&travail, &boucle, &fait] {
+            travail();
+            QMetaObject::invokeMethod(&boucle, &QEventLoop::quit, Qt::QueuedConnection);
+            fait.release();
+        },
+        Qt::QueuedConnection);
     boucle.exec();
     // The loop ends before the work when the program is ending: the work is
     // given up, and its last, bounded, steps waited for.
-    if (!fil->isFinished()) {
+    if (!fait.tryAcquire()) {
         abandonner();
-        fil->wait();
+        fait.acquire();
     }
 }
 

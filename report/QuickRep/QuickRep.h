@@ -19,6 +19,7 @@
 #include <memory>
 
 class QIODevice;
+class QThread;
 class TBoites;
 class TQRCups;
 
@@ -100,7 +101,7 @@ private:
 
     // The print on CUPS, without a box.
     TAvis imprimerSurCups();
-    // Runs `travail` on a thread of its own and the interface's events until
+    // Runs `travail` on the print thread, and the interface's events until
     // it is over.
     void horsInterface(const std::function<void()> &travail);
 
@@ -115,6 +116,11 @@ private:
     bool m_enCours = false;
     // The print's way to the server, while one is under way.
     TQRCups *m_cups = nullptr;
+    // The thread the server is talked to on, started at the first print and
+    // kept: libcups reads its settings (client.conf, the user, the server)
+    // once per thread, which a new thread for every print would pay again.
+    std::unique_ptr<QThread> m_fil;
+    std::unique_ptr<QObject> m_executant; // lives on m_fil
     bool m_abandonDemande = false;
     int m_pages = 0;
 };

@@ -226,7 +226,8 @@ TEST_F(ServeurMuetAuDocument, AbandonneeLImpressionSArreteSansBoiteEtLeTravailEs
     EXPECT_TRUE(travaux.back().endsWith(QStringLiteral(" canceled"))) << travaux.back().toStdString();
 }
 
-// From the main window: "Quitter" during the print asks whether to give it up;
+// From the main window: another "Imprimer" during the print starts nothing;
+// "Quitter" during the print asks whether to give it up;
 // "Non" lets it go on, "Oui" gives it up (the job cancelled) and ends the
 // program. The window's close asks the same.
 TEST_F(ServeurMuetAuDocument, QuitterPendantLImpressionDemandeSiLAbandonnerEtLAnnule)
@@ -243,6 +244,8 @@ TEST_F(ServeurMuetAuDocument, QuitterPendantLImpressionDemandeSiLAbandonnerEtLAn
     boites.repondre(false); // the window's close: go on printing
     boites.repondre(false); // "Quitter": go on printing
     boites.repondre(true);  // "Quitter" again: give the print up
+    // "Imprimer" again meanwhile starts nothing and asks nothing.
+    QTimer::singleShot(300, &fenetre, [&fenetre] { fenetre.Image11Click(); });
     QTimer::singleShot(500, &fenetre, [&fenetre] { fenetre.close(); });
     QTimer::singleShot(700, &fenetre, [&fenetre] { fenetre.PopupMenu1Popup(); });
     QTimer::singleShot(900, &fenetre, [&fenetre] { fenetre.PopupMenu1Popup(); });
