@@ -6,6 +6,8 @@
 #include "Polices.h"
 #include "RecepteurUrl.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QEnterEvent>
 #include <QTest>
@@ -218,6 +220,48 @@ TEST_F(AsUrlLabelTest, RightClicksAndContextMenuRequestsReachTheWindow)
     QCoreApplication::sendEvent(lien, &gauche);
     EXPECT_EQ(fenetreTemoin.appuis, 1) << "a left press is the label's own";
     fenetre.removeEventFilter(&fenetreTemoin);
+}
+
+} // namespace
+
+namespace {
+
+// From the keyboard, in a window that makes it a tab stop: Return, Enter and
+// Space open it; focused, it shows the hover style.
+TEST_F(AsUrlLabelTest, AuClavierLesTouchesLOuvrentEtLaFocaliteSeVoit)
+{
+    RecepteurUrl recepteur;
+    lien->setFocusPolicy(Qt::TabFocus);
+    fenetre.show();
+    QApplication::setActiveWindow(&fenetre);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    lien->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(lien->hasFocus());
+    EXPECT_EQ(couleurTexte(), Survol);
+    EXPECT_TRUE(lien->font().underline());
+    for (Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        QTest::keyClick(lien, touche);
+    EXPECT_EQ(recepteur.ouvertes.size(), 3);
+    QTest::keyClick(lien, Qt::Key_A);
+    QTest::keyClick(lien, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(recepteur.ouvertes.size(), 3) << "other keys open nothing";
+    lien->clearFocus();
+    EXPECT_EQ(couleurTexte(), QColor(Qt::white));
+    EXPECT_FALSE(lien->font().underline());
+}
+
+TEST_F(AsUrlLabelTest, UnLecteurDEcranLeVoitCommeUnLienQuIlPeutSuivre)
+{
+    RecepteurUrl recepteur;
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(lien);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->role(), QAccessible::Link);
+    EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("contact@example.org"));
+    ASSERT_NE(i->actionInterface(), nullptr);
+    i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(recepteur.ouvertes.isEmpty()) << "opened once the screen reader is answered";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recepteur.ouvertes.isEmpty(); }));
+    EXPECT_EQ(recepteur.ouvertes.front(), QUrl(QStringLiteral("mailto:contact@example.org")));
 }
 
 } // namespace

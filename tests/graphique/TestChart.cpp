@@ -7,6 +7,8 @@
 
 #include "Polices.h"
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,6 +32,26 @@ TEST(Chart, ReglagesParDefaut)
     EXPECT_TRUE(chart.clipPoints());
     EXPECT_FALSE(chart.gradientVisible());
     EXPECT_EQ(chart.seriesCount(), 0);
+}
+
+// To a screen reader the chart tells its five values as it shows them, and
+// again after every refill.
+TEST(Chart, UnLecteurDEcranLitSesValeurs)
+{
+    TChart chart;
+    temoin::configurer(chart);
+    temoin::remplir(temoin::serie(chart), temoin::valeursDemarrage);
+    chart.setAccessibleName(QStringLiteral("Graphique des cinq estimations, en ml/min"));
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(&chart);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->role(), QAccessible::Chart);
+    EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("Graphique des cinq estimations, en ml/min"));
+    EXPECT_EQ(i->text(QAccessible::Description),
+              QStringLiteral("BJORNSSON : 115,87 ; COCKCROFT : 110,89 ; GATES : 134,51 ; JELLIFFE : 130,86 ; "
+                             "LEVEY MDRD : 122,88"));
+    temoin::remplir(temoin::serie(chart), {0, 0, 0, 0, 0});
+    EXPECT_EQ(i->text(QAccessible::Description),
+              QStringLiteral("BJORNSSON : 0 ; COCKCROFT : 0 ; GATES : 0 ; JELLIFFE : 0 ; LEVEY MDRD : 0"));
 }
 
 TEST(Chart, PasArretDeTabulationMaisPeutPrendreLeFocus)

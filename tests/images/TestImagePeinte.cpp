@@ -4,6 +4,7 @@
 
 #include "ImagePeinte.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QPainter>
@@ -192,6 +193,32 @@ TEST_F(ImagePeinte, ContextMenuRequestReachesTheWindow)
     QContextMenuEvent clavier(QContextMenuEvent::Keyboard, QPoint(24, 24), image->mapToGlobal(QPoint(24, 24)));
     QApplication::sendEvent(image, &clavier);
     EXPECT_EQ(fenetre->menus, 2);
+}
+
+} // namespace
+
+namespace {
+
+// To a screen reader a picture whose click something answers is a button
+// pressed as it is clicked, once the reader is answered; any other picture
+// is a picture.
+TEST_F(ImagePeinte, UneCommandeEstUnBoutonQueLeLecteurDEcranPresse)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(image);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->role(), QAccessible::Graphic);
+    ASSERT_NE(i->actionInterface(), nullptr);
+    EXPECT_FALSE(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    QSignalSpy clics(image, &TImagePeinte::clique);
+    image->setAccessibleName(QStringLiteral("Quitter"));
+    EXPECT_EQ(i->role(), QAccessible::Button);
+    EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("Quitter"));
+    ASSERT_TRUE(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clics.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clics.count() == 1; }));
+    EXPECT_FALSE(i->state().focusable) << "no tab stop";
 }
 
 } // namespace

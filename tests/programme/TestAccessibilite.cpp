@@ -7,6 +7,7 @@
 #include "AsUrlLabel.h"
 #include "Chart.h"
 #include "FlatComboBox.h"
+#include "GradPan.h"
 #include "Identite.h"
 
 #include <QAccessible>
@@ -92,8 +93,8 @@ TEST_F(FenetrePrincipale, LesChampsPortentUnNomFrancaisPourLesLecteursDEcran)
         {fenetre->EditPRENOM, "Prénom"},
         {fenetre->EditNAISSANCE, "Date de naissance"},
         {fenetre->EditEXAMEN, "Date de l'examen"},
-        {fenetre->EDITPOIDS, "Poids corporel"},
-        {fenetre->EDITCREAT, "Créatinine sérique"},
+        {fenetre->EDITPOIDS, "Poids corporel (kg)"},
+        {fenetre->EDITCREAT, "Créatinine sérique (mg/l)"},
         {fenetre->EDITBJORNSSON, "Formule de BJORNSSON"},
         {fenetre->EDITCOCKCROFT, "Formule de COCKCROFT"},
         {fenetre->EDITGATES, "Formule de GATES"},
@@ -135,6 +136,71 @@ TEST_F(FenetrePrincipale, ChaqueResultatSeLitAvecSaValeurEtSonUnite)
     EXPECT_EQ(descriptionAccessible(fenetre->EDITCOCKCROFT), QStringLiteral("aucun résultat"));
     EXPECT_EQ(descriptionAccessible(fenetre->EDITPOIDS), QStringLiteral("kg"));
     EXPECT_EQ(descriptionAccessible(fenetre->EDITCREAT), QStringLiteral("mg/l"));
+}
+
+} // namespace
+
+namespace {
+
+QStringList nomsDesLegendes(QWidget *champ)
+{
+    QStringList noms;
+    for (const auto &[legende, relation] : QAccessible::queryAccessibleInterface(champ)->relations(QAccessible::Label))
+        noms << legende->text(QAccessible::Name);
+    return noms;
+}
+
+// The window as a screen reader walks it: a window without its decorations,
+// every field tied to the captions and the unit beside it, the six commands
+// as buttons that take no focus.
+TEST_F(FenetrePrincipale, LArbreDAccessibiliteSansDecorationsEtAvecSesLegendes)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(fenetre.get());
+    EXPECT_EQ(i->role(), QAccessible::Window);
+    QList<QObject *> enfants;
+    for (int n = 0; n < i->childCount(); ++n) {
+        ASSERT_NE(i->child(n), nullptr);
+        EXPECT_EQ(i->indexOfChild(i->child(n)), n);
+        enfants << i->child(n)->object();
+    }
+    for (QObject *decoration : {static_cast<QObject *>(fenetre->GradPan1), static_cast<QObject *>(fenetre->Image3)})
+        EXPECT_FALSE(enfants.contains(decoration)) << decoration->objectName().toStdString();
+    for (QWidget *w : std::initializer_list<QWidget *>{fenetre->EditNOM, fenetre->EDITPOIDS, fenetre->Chart1,
+                                                       fenetre->Image10, fenetre->AsUrlLabel1})
+        EXPECT_TRUE(enfants.contains(w)) << w->objectName().toStdString();
+    for (QObject *o : enfants) {
+        QAccessibleInterface *enfant = QAccessible::queryAccessibleInterface(o);
+        EXPECT_EQ(enfant->parent(), i);
+        EXPECT_FALSE(enfant->text(QAccessible::Name).isEmpty()) << o->objectName().toStdString();
+    }
+
+    EXPECT_EQ(nomsDesLegendes(fenetre->EDITPOIDS),
+              (QStringList{QStringLiteral("Poids corporel"), QStringLiteral("kg")}));
+    EXPECT_EQ(nomsDesLegendes(fenetre->EDITCREAT),
+              (QStringList{QStringLiteral("Créatinine sérique"), QStringLiteral("mg/l")}));
+    EXPECT_EQ(nomsDesLegendes(fenetre->EDITGATES),
+              (QStringList{QStringLiteral("Formule de"), QStringLiteral("GATES"), QStringLiteral("ml/min")}));
+
+    for (TImagePeinte *icone :
+         {fenetre->Image5, fenetre->Image10, fenetre->Image11, fenetre->Image2, fenetre->Image7, fenetre->Image8}) {
+        QAccessibleInterface *bouton = QAccessible::queryAccessibleInterface(icone);
+        EXPECT_EQ(bouton->role(), QAccessible::Button) << icone->objectName().toStdString();
+        EXPECT_FALSE(bouton->state().focusable);
+        EXPECT_EQ(nomsDesLegendes(icone), QStringList{bouton->text(QAccessible::Name)});
+    }
+}
+
+// "Calculer" pressed by a screen reader computes, as a click does.
+TEST_F(FenetrePrincipale, UnLecteurDEcranPresseCalculer)
+{
+    fenetre->EDITPOIDS->setText(QStringLiteral("80"));
+    QAccessible::queryAccessibleInterface(fenetre->Image10)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenetre->EDITCOCKCROFT->texte() != auDemarrage.cockcroft; }));
+    const QString description = QAccessible::queryAccessibleInterface(fenetre->Chart1)->text(QAccessible::Description);
+    EXPECT_TRUE(description.startsWith(QStringLiteral("BJORNSSON : "))) << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("COCKCROFT : 128,57"))) << description.toStdString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProposForm.h"
 
+#include "Accessibilite.h"
 #include "AsUrlLabel.h"
 #include "GradPan.h"
 #include "Identite.h"
@@ -101,8 +102,20 @@ TProposForm::TProposForm(QWidget *parent)
     TextFader1->setFont(Polices::arial(Px10));
     TextFader1->setCouleur(Qt::white);
     TextFader1->setLignes(Identite::Qualifications);
+    // A screen reader reads the lines at once rather than one at a time.
+    TextFader1->setAccessibleName(Identite::Qualifications.join(QStringLiteral(", ")));
 
     GradPan1->setGeometry(-6, 0, 414, 64);
     GradPan1->setCouleur(CouleurBandeau);
     Image1->move(54, 10);
+
+    // The two links from the keyboard, from top to bottom; the pictures
+    // only decorate.
+    for (TAsUrlLabel *lien : {AsUrlLabel3, AsUrlLabel2})
+        lien->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(AsUrlLabel3, AsUrlLabel2);
+    Label4->setBuddy(AsUrlLabel3);
+    Label1->setBuddy(AsUrlLabel2);
+    Accessibilite::marquerDecoration(GradPan1);
+    Accessibilite::marquerDecoration(Image2);
 }

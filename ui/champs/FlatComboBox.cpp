@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FlatComboBox.h"
 
+#include "AccessibiliteChamps.h"
 #include "CadrePlat.h"
 
 #include <QAbstractItemView>
@@ -43,6 +44,7 @@ private:
 TFlatComboBox::TFlatComboBox(QWidget *parent)
     : QComboBox(parent)
 {
+    AccessibiliteChamps::installer();
     setEditable(false);
     setItemDelegate(new DelegueElement(this));
     setCouleur(m_couleur);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FlatEdit.h"
 
+#include "AccessibiliteChamps.h"
 #include "CadrePlat.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,6 +28,7 @@ public:
 TFlatEdit::TFlatEdit(QWidget *parent)
     : QLineEdit(parent)
 {
+    AccessibiliteChamps::installer();
     setFrame(false);
     // Room for the one-pixel frame drawn over the field's edge.
     setTextMargins(1, 1, 1, 1);
@@ -163,6 +166,9 @@ void TFlatEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::ReadOnlyChange) {
+        // The field is met anew by screen readers (Qt may have made its
+        // interface already): a read-only field takes no text through it.
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
         montrerLeDebut();
         ajusterTaille();
     } else if (event->type() == QEvent::FontChange && !m_ajustement) {

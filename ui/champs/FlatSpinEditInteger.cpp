@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FlatSpinEditInteger.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -21,6 +22,12 @@ TFlatSpinEditInteger::TFlatSpinEditInteger(QWidget *parent)
     m_repetition.setSingleShot(false);
     connect(&m_repetition, &QTimer::timeout, this, &TFlatSpinEditInteger::repeter);
     connect(this, &QLineEdit::textChanged, this, &TFlatSpinEditInteger::montrerFocalite);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleValueChangeEvent evenement(this, valeur());
+        QAccessible::updateAccessibility(&evenement);
+    });
 }
 
 void TFlatSpinEditInteger::setBornes(int minimum, int maximum)

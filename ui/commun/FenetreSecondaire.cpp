@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FenetreSecondaire.h"
 
+#include "Accessibilite.h"
 #include "Centrage.h"
 #include "Modal.h"
 
@@ -9,6 +10,7 @@
 TFenetreSecondaire::TFenetreSecondaire(const QSize &taille, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
+    Accessibilite::presenterFenetre(this, QAccessible::Dialog);
     setFixedSize(taille);
     QPalette fond = palette();
     fond.setColor(QPalette::Window, QColor(140, 132, 104));

@@ -9,7 +9,8 @@
 // window and give it the keyboard. Its popup menu has no items: any
 // right-click on it, on the background or on an item without a menu of its
 // own, opens the menu, whose opening closes the window. Escape closes it
-// too, as it closes any dialog.
+// too, as it closes any dialog. Screen readers meet it as a dialog, without
+// the pictures and bands marked as decorations.
 
 #include <QDialog>
 

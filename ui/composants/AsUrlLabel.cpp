@@ -1,15 +1,66 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AsUrlLabel.h"
 
+#include "Accessibilite.h"
+
+#include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
+
+namespace {
+
+class TAccessibleLien : public QAccessibleWidget
+{
+public:
+    explicit TAccessibleLien(TAsUrlLabel *lien)
+        : QAccessibleWidget(lien, QAccessible::Link)
+    {}
+
+    TAsUrlLabel *lien() const { return static_cast<TAsUrlLabel *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && lien()->accessibleName().isEmpty())
+            return lien()->text();
+        if (t == QAccessible::Value)
+            return lien()->cible().trimmed();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction()) {
+            TAsUrlLabel *l = lien();
+            Accessibilite::differer(l, [l] { l->activer(); });
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *fabrique(const QString &, QObject *objet)
+{
+    if (auto *lien = qobject_cast<TAsUrlLabel *>(objet))
+        return new TAccessibleLien(lien);
+    return nullptr;
+}
+
+} // namespace
 
 TAsUrlLabel::TAsUrlLabel(QWidget *parent)
     : QLabel(parent)
     , m_police(font())
 {
+    static const bool fabriqueInstallee = [] {
+        QAccessible::installFactory(fabrique);
+        return true;
+    }();
+    Q_UNUSED(fabriqueInstallee);
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setCursor(Qt::PointingHandCursor);
@@ -49,15 +100,22 @@ void TAsUrlLabel::ouvrirCible() const
         QDesktopServices::openUrl(QUrl(m_cible.trimmed()));
 }
 
+void TAsUrlLabel::activer()
+{
+    ouvrirCible();
+    emit clique();
+}
+
 void TAsUrlLabel::appliquerStyle()
 {
     m_appliquant = true;
+    const bool enValeur = m_survole || hasFocus();
     QFont f = m_police;
-    if (m_survole)
+    if (enValeur)
         f.setUnderline(true);
     setFont(f);
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, m_survole ? m_couleurSurvol : m_couleur);
+    p.setColor(QPalette::WindowText, enValeur ? m_couleurSurvol : m_couleur);
     setPalette(p);
     m_appliquant = false;
 }
@@ -67,7 +125,7 @@ void TAsUrlLabel::changeEvent(QEvent *event)
     // A font set from outside with setFont() becomes the normal font.
     if (event->type() == QEvent::FontChange && !m_appliquant) {
         m_police = font();
-        if (m_survole)
+        if (m_survole || hasFocus())
             m_police.setUnderline(false);
         appliquerStyle();
     }
@@ -120,13 +178,36 @@ void TAsUrlLabel::mouseReleaseEvent(QMouseEvent *event)
         const bool clic = m_gauchePresse && rect().contains(event->position().toPoint());
         m_gauchePresse = false;
         event->accept();
-        if (clic) {
-            ouvrirCible();
-            emit clique();
-        }
+        if (clic)
+            activer();
         return;
     }
     event->ignore();
+}
+
+void TAsUrlLabel::keyPressEvent(QKeyEvent *event)
+{
+    const bool active = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (active && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        event->accept();
+        activer();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TAsUrlLabel::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    appliquerStyle();
+    update();
+}
+
+void TAsUrlLabel::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    appliquerStyle();
+    update();
 }
 
 void TAsUrlLabel::contextMenuEvent(QContextMenuEvent *event)

@@ -15,6 +15,11 @@ class QEnterEvent;
 // (QDesktopServices::openUrl); the desktop's answer is not looked at.
 // Right clicks and context-menu requests are left to the window.
 //
+// From the keyboard: a window that makes it a tab stop (setFocusPolicy) lets
+// Return, Enter or Space do what a left click does; while it has the focus
+// it shows its hover style, so that the focus is seen. To screen readers it
+// is a link whose press action does what a click does.
+//
 // The normal style is given with setFont() (or setPolice()) and setCouleur();
 // the hover style is derived from it.
 class TAsUrlLabel : public QLabel
@@ -40,6 +45,8 @@ public:
 
     // What a left click does: the trimmed target to the desktop.
     void ouvrirCible() const;
+    // A click's whole effect: the target opened, then clique().
+    void activer();
 
 signals:
     // After a left click has handed the target to the desktop.
@@ -50,6 +57,9 @@ protected:
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormuleForm.h"
 
+#include "Accessibilite.h"
 #include "GradPan.h"
 #include "ImagePeinte.h"
 #include "MembresNommes.h"
@@ -130,6 +131,9 @@ TFormuleForm::TFormuleForm(QWidget *parent)
     Image2 = new TImagePeinte(TImage::FondFormules, this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->move(201, 130);
+    setAccessibleName(QStringLiteral("Formules"));
+    Accessibilite::marquerDecoration(GradPan1);
+    Accessibilite::marquerDecoration(Image2);
 
     for (const TEtiquette &etiquette : etiquettes) {
         QLabel *label = nullptr;

@@ -4,14 +4,49 @@
 #include "ChartLayout.h"
 #include "DessinGraphique.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
+namespace {
+
+// The chart to screen readers: a chart whose description tells each bar's
+// label and value mark, as the chart shows them, unless the chart is given
+// a description of its own.
+class TAccessibleChart : public QAccessibleWidget
+{
+public:
+    explicit TAccessibleChart(TChart *chart)
+        : QAccessibleWidget(chart, QAccessible::Chart)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return static_cast<const TChart *>(widget())->texteValeurs();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *fabrique(const QString &, QObject *objet)
+{
+    if (auto *chart = qobject_cast<TChart *>(objet))
+        return new TAccessibleChart(chart);
+    return nullptr;
+}
+
+} // namespace
+
 TChart::TChart(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool fabriqueInstallee = [] {
+        QAccessible::installFactory(fabrique);
+        return true;
+    }();
+    Q_UNUSED(fabriqueInstallee);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
@@ -45,6 +80,7 @@ TBarSeries *TChart::addSeries(std::unique_ptr<TBarSeries> series)
     // its chart. The chart's own list owns it.
     series->setParent(this);
     connect(series.get(), &TBarSeries::changed, this, qOverload<>(&TChart::update));
+    connect(series.get(), &TBarSeries::changed, this, &TChart::direValeursChangees);
     m_series.push_back(std::move(series));
     update();
     return m_series.back().get();
@@ -56,6 +92,25 @@ void TChart::removeAllSeries()
         return;
     m_series.clear();
     update();
+    direValeursChangees();
+}
+
+QString TChart::texteValeurs() const
+{
+    QStringList valeurs;
+    for (const auto &serie : m_series) {
+        for (int i = 0; i < serie->Count(); ++i)
+            valeurs << QStringLiteral("%1 : %2").arg(serie->label(i), serie->markText(i));
+    }
+    return valeurs.join(QStringLiteral(" ; "));
+}
+
+void TChart::direValeursChangees()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent evenement(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&evenement);
 }
 
 std::vector<const TBarSeries *> TChart::seriesList() const

@@ -66,6 +66,10 @@ public:
     TBarSeries *addSeries(std::unique_ptr<TBarSeries> series);
     void removeAllSeries();
     int seriesCount() const { return static_cast<int>(m_series.size()); }
+
+    // What a screen reader says of the chart: each bar's label and value
+    // mark, "BJORNSSON : 114,68 ; COCKCROFT : 109,52".
+    QString texteValeurs() const;
     TBarSeries *series(int i) const { return m_series.at(static_cast<size_t>(i)).get(); }
 
     // Draws the whole chart scaled into `target`, on any device (see
@@ -100,6 +104,8 @@ private:
     }
 
     std::vector<const TBarSeries *> seriesList() const;
+    // Screen readers are told that the values changed.
+    void direValeursChangees();
 
     TChartSettings m_settings;
     std::vector<std::unique_ptr<TBarSeries>> m_series;

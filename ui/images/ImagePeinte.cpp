@@ -1,16 +1,76 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ImagePeinte.h"
 
+#include "Accessibilite.h"
+
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+
+namespace {
+
+// A picture that answers a click is a button to screen readers, pressed as
+// it is clicked; any other is a picture.
+class TAccessibleImage : public QAccessibleWidget
+{
+public:
+    explicit TAccessibleImage(TImagePeinte *image)
+        : QAccessibleWidget(image, QAccessible::Graphic)
+    {}
+
+    TImagePeinte *image() const { return static_cast<TImagePeinte *>(widget()); }
+
+    QAccessible::Role role() const override
+    {
+        return image()->estCommande() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!image()->estCommande())
+            return QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && image()->estCommande()) {
+            TImagePeinte *i = image();
+            // The command may open a box: the screen reader is answered first.
+            Accessibilite::differer(i, [i] { emit i->clique(); });
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *fabrique(const QString &, QObject *objet)
+{
+    if (auto *image = qobject_cast<TImagePeinte *>(objet))
+        return new TAccessibleImage(image);
+    return nullptr;
+}
+
+} // namespace
 
 TImagePeinte::TImagePeinte(TImage image, QWidget *parent)
     : QWidget(parent)
     , m_image(image)
 {
+    static const bool fabriqueInstallee = [] {
+        QAccessible::installFactory(fabrique);
+        return true;
+    }();
+    Q_UNUSED(fabriqueInstallee);
     setFixedSize(TImages::taille(image));
+}
+
+bool TImagePeinte::estCommande() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TImagePeinte::clique));
 }
 
 QSize TImagePeinte::sizeHint() const

@@ -13,7 +13,9 @@
 // inside) emits clique(); the second press of a double click is no new click,
 // so a double click on a command runs it once. Right clicks and context-menu
 // requests are left to the window beneath. The cursor is the caller's to
-// choose.
+// choose. To screen readers a picture whose click something answers is a
+// button with a press action (the click, run once the reader is answered),
+// any other a picture.
 class TImagePeinte : public QWidget
 {
     Q_OBJECT
@@ -23,6 +25,9 @@ public:
 
     TImage image() const { return m_image; }
     QSize sizeHint() const override;
+
+    // Something answers its click: screen readers meet it as a button.
+    bool estCommande() const;
 
     // How many times the picture has been rendered since the widget was made.
     int rendus() const { return m_rendus; }

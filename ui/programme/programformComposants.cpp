@@ -4,6 +4,7 @@
 // programform.cpp.
 #include "programform.h"
 
+#include "Accessibilite.h"
 #include "ActuellesForm.h"
 #include "AsUrlLabel.h"
 #include "BarSeries.h"
@@ -194,6 +195,7 @@ Tprogramform::Tprogramform(TBoites &boites, const THorloge &horloge, QWidget *pa
     , m_boites(boites)
     , m_horloge(horloge)
 {
+    Accessibilite::presenterFenetre(this, QAccessible::Window);
     setObjectName(QStringLiteral("programform"));
     setWindowTitle(Identite::TitreApplication);
     setFixedSize(769, 566);
@@ -513,6 +515,8 @@ void Tprogramform::nommerPourAccessibilite()
     const std::pair<QLabel *, QWidget *> legendesDeChamps[] = {
         {Label3, EditNOM},   {Label39, EditPRENOM}, {Label40, EditNAISSANCE}, {Label2, EditEXAMEN},
         {Label18, COMBOSEX}, {Label19, COMBOSKIN},  {Label24, EDITPOIDS},     {Label32, EDITCREAT},
+        {Label30, Image5},   {Label29, Image10},    {Label12, Image11},       {Label27, Image2},
+        {Label25, Image7},   {Label26, Image8},
     };
     for (const auto &[legende, champ] : legendesDeChamps)
         legende->setBuddy(champ);
@@ -523,21 +527,32 @@ void Tprogramform::nommerPourAccessibilite()
     EditEXAMEN->setAccessibleName(QStringLiteral("Date de l'examen"));
     COMBOSEX->setAccessibleName(QStringLiteral("Sexe du sujet"));
     COMBOSKIN->setAccessibleName(QStringLiteral("Couleur de la peau"));
-    EDITPOIDS->setAccessibleName(QStringLiteral("Poids corporel"));
+    // The spin fields say their unit with their caption.
+    EDITPOIDS->setAccessibleName(QStringLiteral("Poids corporel (kg)"));
     EDITPOIDS->setAccessibleDescription(QStringLiteral("kg"));
-    EDITCREAT->setAccessibleName(QStringLiteral("Créatinine sérique"));
+    EDITCREAT->setAccessibleName(QStringLiteral("Créatinine sérique (mg/l)"));
     EDITCREAT->setAccessibleDescription(QStringLiteral("mg/l"));
+    // The units label their fields too, as every result row's captions.
+    Label6->setBuddy(EDITPOIDS);
+    Label7->setBuddy(EDITCREAT);
     for (int i = 0; i < NombrePresentations; ++i) {
         TFlatEdit *champ = m_resultats.at(i);
         m_legendesResultat.at(i)->setBuddy(champ);
+        for (const char *legende : {Presentations[i].labelFormule, Presentations[i].labelUnite}) {
+            if (auto *label = findChild<QLabel *>(QLatin1String(legende), Qt::FindDirectChildrenOnly))
+                label->setBuddy(champ);
+        }
         champ->setAccessibleName(QStringLiteral("Formule de ") + utf8(Presentations[i].legende));
         decrireResultat(i);
         connect(champ, &QLineEdit::textChanged, this, [this, i] { decrireResultat(i); });
     }
-    Chart1->setAccessibleName(QStringLiteral("Graphique des cinq estimations"));
+    Chart1->setAccessibleName(QStringLiteral("Graphique des cinq estimations, en ml/min"));
     AsUrlLabel1->setAccessibleName(QStringLiteral("Écrire à ") + Identite::AdresseCourriel);
     AsUrlLabel2->setAccessibleName(QStringLiteral("Équations actuelles"));
     AsUrlLabel2->setAccessibleDescription(
         QStringLiteral("les huit estimations et les stades de la maladie rénale chronique (F3)"));
     Image1->setAccessibleName(QStringLiteral("KALDIRON"));
+    // The header band, its picture and the background disc only decorate.
+    Accessibilite::marquerDecoration(GradPan1);
+    Accessibilite::marquerDecoration(Image3);
 }

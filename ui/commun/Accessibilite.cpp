@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Accessibilite.h"
+
+#include <QFontMetrics>
+#include <QTimer>
+#include <QWidget>
+
+#include <vector>
+
+namespace {
+
+const char *const proprieteDecoration = "kaldironDecoration";
+const char *const proprieteRole = "kaldironRoleAccessible";
+
+// A window without its decorations: its children as Qt lists them, less
+// those marked.
+class TAccessibleFenetre : public QAccessibleWidget
+{
+public:
+    TAccessibleFenetre(QWidget *fenetre, QAccessible::Role role)
+        : QAccessibleWidget(fenetre, role)
+    {}
+
+    int childCount() const override { return static_cast<int>(enfants().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const std::vector<QWidget *> liste = enfants();
+        if (index < 0 || index >= static_cast<int>(liste.size()))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(liste[static_cast<size_t>(index)]);
+    }
+
+    int indexOfChild(const QAccessibleInterface *enfant) const override
+    {
+        if (!enfant)
+            return -1;
+        const std::vector<QWidget *> liste = enfants();
+        for (size_t i = 0; i < liste.size(); ++i) {
+            if (liste[i] == enfant->object())
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (QWidget *w : enfants()) {
+            if (w->isVisible() && QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(x, y))
+                return QAccessible::queryAccessibleInterface(w);
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<QWidget *> enfants() const
+    {
+        std::vector<QWidget *> liste;
+        for (QObject *o : widget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && !w->isWindow() && !Accessibilite::estDecoration(w))
+                liste.push_back(w);
+        }
+        return liste;
+    }
+};
+
+QAccessibleInterface *fabriqueFenetres(const QString &, QObject *objet)
+{
+    if (!objet || !objet->isWidgetType())
+        return nullptr;
+    const QVariant role = objet->property(proprieteRole);
+    if (!role.isValid())
+        return nullptr;
+    return new TAccessibleFenetre(static_cast<QWidget *>(objet), QAccessible::Role(role.toInt()));
+}
+
+} // namespace
+
+namespace Accessibilite {
+
+void marquerDecoration(QWidget *decoration)
+{
+    decoration->setProperty(proprieteDecoration, true);
+}
+
+bool estDecoration(const QWidget *widget)
+{
+    return widget->property(proprieteDecoration).toBool();
+}
+
+void presenterFenetre(QWidget *fenetre, QAccessible::Role role)
+{
+    static const bool installee = [] {
+        QAccessible::installFactory(fabriqueFenetres);
+        return true;
+    }();
+    Q_UNUSED(installee);
+    fenetre->setProperty(proprieteRole, int(role));
+}
+
+void differer(QObject *contexte, std::function<void()> action)
+{
+    QTimer::singleShot(0, contexte, std::move(action));
+}
+
+} // namespace Accessibilite
+
+TAccessibleTexteLu::TAccessibleTexteLu(QWidget *widget, QAccessible::Role role)
+    : QAccessibleWidget(widget, role)
+{}
+
+void *TAccessibleTexteLu::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString TAccessibleTexteLu::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Value)
+        return texteLu();
+    return QAccessibleWidget::text(t);
+}
+
+void TAccessibleTexteLu::setText(QAccessible::Text t, const QString &texte)
+{
+    if (t != QAccessible::Value)
+        QAccessibleWidget::setText(t, texte);
+}
+
+QAccessible::State TAccessibleTexteLu::state() const
+{
+    QAccessible::State etat = QAccessibleWidget::state();
+    etat.readOnly = true;
+    etat.editable = false;
+    etat.selectableText = true;
+    return etat;
+}
+
+void TAccessibleTexteLu::selection(int, int *startOffset, int *endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+int TAccessibleTexteLu::selectionCount() const
+{
+    return 0;
+}
+
+void TAccessibleTexteLu::addSelection(int, int)
+{}
+
+void TAccessibleTexteLu::removeSelection(int)
+{}
+
+void TAccessibleTexteLu::setSelection(int, int, int)
+{}
+
+int TAccessibleTexteLu::cursorPosition() const
+{
+    return 0;
+}
+
+void TAccessibleTexteLu::setCursorPosition(int)
+{}
+
+QString TAccessibleTexteLu::text(int startOffset, int endOffset) const
+{
+    const QString t = texteLu();
+    startOffset = qBound(0, startOffset, int(t.size()));
+    endOffset = endOffset < 0 ? int(t.size()) : qBound(startOffset, endOffset, int(t.size()));
+    return t.mid(startOffset, endOffset - startOffset);
+}
+
+int TAccessibleTexteLu::characterCount() const
+{
+    return int(texteLu().size());
+}
+
+QPoint TAccessibleTexteLu::origineTexte() const
+{
+    return QPoint(3, 0);
+}
+
+QRect TAccessibleTexteLu::characterRect(int offset) const
+{
+    const QString t = texteLu();
+    if (offset < 0 || offset >= t.size())
+        return QRect();
+    const QFontMetrics mesure(widget()->font());
+    const QPoint origine = origineTexte();
+    const int gauche = origine.x() + mesure.horizontalAdvance(t.left(offset));
+    const int haut = (widget()->height() - mesure.height()) / 2;
+    const QRect local(gauche, haut, mesure.horizontalAdvance(t.at(offset)), mesure.height());
+    return QRect(widget()->mapToGlobal(local.topLeft()), local.size());
+}
+
+int TAccessibleTexteLu::offsetAtPoint(const QPoint &point) const
+{
+    for (int i = 0; i < characterCount(); ++i) {
+        if (characterRect(i).contains(point))
+            return i;
+    }
+    return -1;
+}
+
+void TAccessibleTexteLu::scrollToSubstring(int, int)
+{}
+
+QString TAccessibleTexteLu::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    Q_UNUSED(offset);
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return QString();
+}

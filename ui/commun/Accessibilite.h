@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What screen readers meet in the program's windows, beside what Qt gives
+// its own widgets. Every interface here is made by Qt only when an
+// assistive technology asks for the widget.
+
+#include <QAccessibleWidget>
+
+#include <functional>
+
+class QWidget;
+
+namespace Accessibilite {
+
+// A decoration (a picture, a band of colour) is left out of the tree its
+// window shows to screen readers, with everything it holds.
+void marquerDecoration(QWidget *decoration);
+bool estDecoration(const QWidget *widget);
+
+// The window is shown to screen readers in `role` (a window, a dialog),
+// without its decorations. Called first thing in the window's constructor.
+void presenterFenetre(QWidget *fenetre, QAccessible::Role role);
+
+// Runs `action` once the event loop is back: an action asked by a screen
+// reader returns at once, even when it opens a box.
+void differer(QObject *contexte, std::function<void()> action);
+
+} // namespace Accessibilite
+
+// A widget that shows a text that can be read but not written (the value of
+// a field, a list's choice): the text interface screen readers read it
+// through, with no editing. texteLu() is the text; the rest has no caret
+// and no selection unless a subclass gives them.
+class TAccessibleTexteLu : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    TAccessibleTexteLu(QWidget *widget, QAccessible::Role role);
+
+    virtual QString texteLu() const = 0;
+
+    void *interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text t) const override;
+    // Nothing is written through the accessible value text.
+    void setText(QAccessible::Text t, const QString &texte) override;
+    QAccessible::State state() const override;
+
+    // QAccessibleTextInterface
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+
+protected:
+    // Where the text starts in the widget, left-aligned, and its font.
+    virtual QPoint origineTexte() const;
+};
