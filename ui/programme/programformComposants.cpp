@@ -30,13 +30,11 @@
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QWheelEvent>
 
-#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -52,49 +50,6 @@ const QColor couleurPied(255, 255, 232);
 const QColor couleurSurvolLien(255, 255, 128);
 // As the About window's links: white, and this colour under the pointer.
 const QColor couleurSurvolLienActuelles(255, 209, 87);
-
-// A link that is a tab stop: Enter, Return or Space on it clicks it, and it
-// is drawn underlined while it has the keyboard, as under the pointer.
-class TClavierLien : public QObject
-{
-public:
-    TClavierLien(TAsUrlLabel *lien, std::function<void()> clic)
-        : QObject(lien)
-        , m_clic(std::move(clic))
-    {
-        lien->setFocusPolicy(Qt::TabFocus);
-        lien->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *objet, QEvent *event) override
-    {
-        auto *lien = static_cast<TAsUrlLabel *>(objet);
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            const int touche = static_cast<QKeyEvent *>(event)->key();
-            if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) {
-                m_clic();
-                return true;
-            }
-            break;
-        }
-        case QEvent::FocusIn:
-        case QEvent::FocusOut: {
-            QFont police = lien->police();
-            police.setUnderline(event->type() == QEvent::FocusIn);
-            lien->setPolice(police);
-            break;
-        }
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_clic;
-};
 
 // Every caption of the window: where it stands, what it says, how.
 struct TEtiquette
@@ -481,7 +436,8 @@ void Tprogramform::creerPied()
     AsUrlLabel2->setCouleur(Qt::white);
     AsUrlLabel2->setCouleurSurvol(couleurSurvolLienActuelles);
     connect(AsUrlLabel2, &TAsUrlLabel::clique, this, &Tprogramform::AsUrlLabel2Click);
-    new TClavierLien(AsUrlLabel2, [this] { AsUrlLabel2Click(); });
+    // A tab stop: Return, Enter or Space opens it, as a click does.
+    AsUrlLabel2->setFocusPolicy(Qt::TabFocus);
 
     RaccourciActuelles = new QShortcut(QKeySequence(QStringLiteral("F3")), this);
     RaccourciActuelles->setContext(Qt::WindowShortcut);
