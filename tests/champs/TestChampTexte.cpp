@@ -43,6 +43,16 @@ protected:
     std::unique_ptr<QWidget> fenetre;
     TFlatEdit *saisie = nullptr;
     TFlatEdit *inerte = nullptr;
+
+    // Where the read-only field's caret stands.
+    QRect inerteCurseur() const
+    {
+        struct Curseur : TFlatEdit
+        {
+            using QLineEdit::cursorRect;
+        };
+        return static_cast<const Curseur *>(inerte)->cursorRect();
+    }
 };
 
 TEST_F(ChampsTexte, MajusculesPourLesLettresTapeesEtCollees)
@@ -200,5 +210,32 @@ INSTANTIATE_TEST_SUITE_P(
                       CasExposant{"6,412213740458021E7", true}, CasExposant{"6,41221374045802-57", false},
                       CasExposant{"6,4122137404580257E", false}, CasExposant{"6,412213740458025E-", false},
                       CasExposant{"6,41221374045802E+-5", false}, CasExposant{"E-5 6,41221374045802", false}));
+
+} // namespace
+
+namespace {
+
+// Qt draws no caret in a read-only field: once an arrow key has undone the
+// selection Tab made, the field draws its own, still, where the keys put it.
+TEST_F(ChampsTexte, UnChampEnLectureSeuleMontreSaFocaliteApresUneFleche)
+{
+    inerte->setText(QStringLiteral("134,5"));
+    auto colonneDuCurseur = [this] {
+        const QImage image = inerte->grab().toImage();
+        const QRect curseur = inerteCurseur();
+        int sombres = 0;
+        for (int y = curseur.top(); y <= curseur.bottom(); ++y)
+            sombres += image.pixelColor(curseur.center().x(), y).lightness() < 100 ? 1 : 0;
+        return sombres;
+    };
+    QTest::keyClick(saisie, Qt::Key_Tab);
+    ASSERT_TRUE(inerte->hasFocus());
+    ASSERT_TRUE(inerte->hasSelectedText());
+    QTest::keyClick(inerte, Qt::Key_End);
+    ASSERT_FALSE(inerte->hasSelectedText());
+    EXPECT_GT(colonneDuCurseur(), 5) << "no caret after the text";
+    saisie->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(colonneDuCurseur(), 0) << "a caret without the focus";
+}
 
 } // namespace

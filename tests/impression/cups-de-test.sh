@@ -16,6 +16,8 @@
 #   injoignable no server at all: a socket path nothing listens on
 #   suspendue   queue KaldironPDF, the default; the test pauses it between
 #               the look-up and the sending
+#   clavier     queue KaldironPDF, the default, for the sheet printed from
+#               the keyboard alone on a real X server
 # and servers that misbehave (serveur-ipp-factice, in python3), each with the
 # journal of what it was asked next to its socket:
 #   muet        takes the connection, never answers
@@ -205,6 +207,9 @@ start_test_cups() {
   start_one_test_cups suspendue
   export KALDIRON_CUPS_SUSPENDUE="$kaldiron_cups_socket"
   add_test_queue "$KALDIRON_CUPS_SUSPENDUE" yes yes
+  start_one_test_cups clavier
+  export KALDIRON_CUPS_CLAVIER="$kaldiron_cups_socket"
+  add_test_queue "$KALDIRON_CUPS_CLAVIER" yes yes
   [ -x /usr/bin/python3 ] || { echo "python3 is missing (package python3-minimal)" >&2; return 1; }
   local mode variable
   for mode in muet recherche document coupe; do

@@ -202,6 +202,14 @@ void TFlatEdit::paintEvent(QPaintEvent *event)
     }
     QLineEdit::paintEvent(event);
     QPainter painter(this);
+    // Qt draws no caret in a read-only field: once an arrow key has undone
+    // the selection the focus would show nowhere. The caret is drawn here,
+    // still, where the keys move it.
+    if (isReadOnly() && hasFocus() && !hasSelectedText()) {
+        const QRect curseur = cursorRect();
+        painter.fillRect(QRect(curseur.center().x(), curseur.top(), 1, curseur.height()),
+                         palette().color(QPalette::Text));
+    }
     dessinerCadrePlat(painter, rect(), m_couleurCadre);
 }
 

@@ -19,7 +19,9 @@
 // text written into it puts the caret at the start (only the user's own keys
 // or clicks move it elsewhere), left to right even under a right-to-left
 // layout; its tooltip carries the whole text. A number whose exponent would
-// not fit is set smaller, whole.
+// not fit is set smaller, whole. Focused without a selection it shows a
+// still caret, which Qt leaves out of read-only fields, so that the focus is
+// always seen.
 class TFlatEdit : public QLineEdit
 {
     Q_OBJECT
