@@ -266,9 +266,11 @@ void TQuickReportImage::QuickRepNeedData(TQuickRep *Sender, bool &MoreData)
 {
     Q_UNUSED(Sender);
     Q_UNUSED(MoreData);
-    if (!m_chart1)
+    // The chart as it stood when the value items were filled, when it was
+    // taken then; otherwise the screen's own.
+    TChart *Chart1 = m_graphiqueFige ? m_graphiqueFige.get() : m_chart1.data();
+    if (!Chart1)
         return;
-    TChart *Chart1 = m_chart1.data();
     // The screen chart gets its own colours back, as the main window set
     // them, even if the copy fails.
     const QColor panneauEcran = Chart1->panelColor();
@@ -284,9 +286,24 @@ void TQuickReportImage::QuickRepNeedData(TQuickRep *Sender, bool &MoreData)
 
 void TQuickReportImage::CopyChartToReport(const TChart *Source, TQRChart *Target)
 {
-    TChart *copie = Target->Chart();
-    copie->removeAllSeries();
-    copie->assignSettings(*Source);
-    for (int i = 0; i < Source->seriesCount(); ++i)
-        copie->addSeries(Source->series(i)->clone());
+    copierGraphique(*Source, *Target->Chart());
+}
+
+void TQuickReportImage::copierGraphique(const TChart &source, TChart &copie)
+{
+    copie.removeAllSeries();
+    copie.assignSettings(source);
+    for (int i = 0; i < source.seriesCount(); ++i)
+        copie.addSeries(source.series(i)->clone());
+}
+
+void TQuickReportImage::figerGraphique()
+{
+    if (!m_chart1) {
+        m_graphiqueFige.reset();
+        return;
+    }
+    if (!m_graphiqueFige)
+        m_graphiqueFige = std::make_unique<TChart>();
+    copierGraphique(*m_chart1, *m_graphiqueFige);
 }

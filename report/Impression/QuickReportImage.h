@@ -4,9 +4,10 @@
 // The patient report: one A4 page with the patient's identity and entries,
 // the five clearance estimates with their units and the results chart.
 // Image11Click of the main window copies the field texts into the value
-// items below, then calls Print(); during the run QuickRepNeedData
-// copies the main window's chart into QRChart1 with print colours (white
-// panel, black category labels) and gives the screen chart back its own.
+// items below and takes the main window's chart as it stands with them
+// (figerGraphique), then calls Print(); during the run QuickRepNeedData
+// copies that chart into QRChart1 with print colours (white panel, black
+// category labels) and gives it back its own.
 
 #include "Chart.h"
 #include "QRChart.h"
@@ -19,6 +20,7 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 class TBoites;
 
@@ -59,6 +61,12 @@ public:
 
     // The main window's chart, copied during every run.
     void setGraphiqueEcran(TChart *chart1) { m_chart1 = chart1; }
+    // Takes the main window's chart as it stands, with the value items: the
+    // runs after it copy this picture of it instead of the screen's, so
+    // that the chart on paper shows the results printed beside it, whatever
+    // the screen shows by the time the page is rendered (the print server is
+    // asked first, and the window goes on meanwhile).
+    void figerGraphique();
 
     // The data hook of the run; it leaves MoreData as it came.
     void QuickRepNeedData(TQuickRep *Sender, bool &MoreData);
@@ -69,7 +77,10 @@ public:
     static void CopyChartToReport(const TChart *Source, TQRChart *Target);
 
 private:
+    static void copierGraphique(const TChart &source, TChart &copie);
+
     QPointer<TChart> m_chart1;
+    std::unique_ptr<TChart> m_graphiqueFige; // never shown
     std::array<TQRLabel *, 8> m_entrees{};
     std::array<TQRLabel *, NombrePresentations> m_resultats{};
 };

@@ -7,6 +7,8 @@
 
 #include "Dossier.h"
 
+#include "BarSeries.h"
+#include "Chart.h"
 #include "FlatComboBox.h"
 #include "FlatEdit.h"
 #include "FlatMaskEdit.h"
@@ -33,6 +35,7 @@ enum class Changement {
     Fleches,   // weight to 68 kg, creatinine to 7 mg/l, with the arrows
     Naissance, // born in 1925 instead
     SansDate,  // the birth date erased
+    Nouveau,   // "Nouveau", then the birth date typed again: no result shown yet
     Aucun,
 };
 
@@ -70,6 +73,8 @@ const CasPeremption cas[] = {
      Changement::Naissance,
      {"51,275", "46,0416666666667", "99,6749320158753", jelliffeCalcule, "120,539153231809"}},
     {"SansDate", Changement::SansDate, {"", "", "", "", ""}},
+    // A man after "Nouveau" (50 kg, 5 mg/l): Cockcroft 64 × 50 / 36, Jelliffe 100 / 5 × 10 − 12.
+    {"Nouveau", Changement::Nouveau, {"96,964", "88,8888888888889", "185,265790887813", "188", "172,106118724669"}},
     {"Aucun", Changement::Aucun, {"81,9", cockcroftCalcule, "115,75153395392", jelliffeCalcule, "127,702740093704"}},
 };
 
@@ -114,6 +119,13 @@ protected:
         case Changement::SansDate:
             fenetre->EditNAISSANCE->setText(QString());
             break;
+        case Changement::Nouveau:
+            fenetre->Image5Click();
+            fenetre->EditNAISSANCE->setText(QStringLiteral("01/01/1950"));
+            // No result to be out of date, none to go out as they are.
+            EXPECT_EQ(fenetre->EDITCOCKCROFT->texte(), QString());
+            EXPECT_FALSE(fenetre->resultatsPerimes());
+            return;
         case Changement::Aucun:
             return;
         }
@@ -244,6 +256,39 @@ TEST_F(Dossier, ApresUnEchecDansLesFormulesLaCopieResteCelleDesResultatsAffiches
         EXPECT_EQ(QString::fromStdString(TexteClairance(valeur, ",")), fenetre->textesFiche().at(8 + i))
             << Presentations[i].champ;
     }
+}
+
+// The print server is asked before the page is rendered, and the window
+// goes on meanwhile: the chart on paper is the one that stood beside the
+// texts when they were handed over, not what the screen shows by the time
+// of the rendering (new results, or the greyed bars of results out of date).
+TEST_F(Dossier, LeGraphiqueImprimeEstCeluiDesTextesDeLaFiche)
+{
+    const QVector<TBarSeries::Point> remis = fenetre->Series1->points();
+    TDossierPatient::remplirRapport(*rapport, fenetre->textesFiche());
+    const QString cockcroft = rapport->QRLabel10->text();
+
+    fenetre->EDITPOIDS->setText(QStringLiteral("100"));
+    ASSERT_TRUE(fenetre->resultatsPerimes());
+    ASSERT_NE(fenetre->Series1->points(), remis) << "the bars are greyed";
+    ASSERT_TRUE(rapport->printToPdf(sortie(QStringLiteral("dossier-graphique-fige-perime.pdf"))));
+    ASSERT_EQ(rapport->QRChart1->Chart()->seriesCount(), 1);
+    EXPECT_EQ(rapport->QRChart1->Chart()->series(0)->points(), remis);
+
+    fenetre->Image10Click();
+    ASSERT_NE(fenetre->Series1->y(1), remis.at(1).y);
+    ASSERT_TRUE(rapport->printToPdf(sortie(QStringLiteral("dossier-graphique-fige-calcule.pdf"))));
+    EXPECT_EQ(rapport->QRChart1->Chart()->series(0)->points(), remis);
+    EXPECT_EQ(rapport->QRLabel10->text(), cockcroft);
+    EXPECT_EQ(rapport->QRChart1->Chart()->panelColor(), QColor(Qt::white));
+    // The screen's chart keeps its own colours throughout.
+    EXPECT_EQ(fenetre->Chart1->panelColor(), QColor(77, 77, 57));
+    EXPECT_EQ(fenetre->Chart1->bottomAxisLabelColor(), QColor(Qt::white));
+
+    // The next hand-over takes the chart again.
+    TDossierPatient::remplirRapport(*rapport, fenetre->textesFiche());
+    ASSERT_TRUE(rapport->printToPdf(sortie(QStringLiteral("dossier-graphique-fige-suivant.pdf"))));
+    EXPECT_EQ(rapport->QRChart1->Chart()->series(0)->points(), fenetre->Series1->points());
 }
 
 } // namespace

@@ -160,6 +160,8 @@ void TDossierPatient::remplirRapport(TQuickReportImage &r, const QStringList &te
         valeur->setText(textes.value(i++));
     for (int rangee = 0; rangee < NombrePresentations; ++rangee)
         r.resultat(rangee)->setText(textes.value(i++));
+    // The chart goes with these texts, not with what the screen shows later.
+    r.figerGraphique();
 }
 
 QString TDossierPatient::nomPropose(const QString &nom, const QString &prenom, const QDate &examen)

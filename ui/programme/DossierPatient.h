@@ -64,7 +64,8 @@ public:
     static QString texte(const QVector<TLigneFiche> &lignes);
     static QString html(const QVector<TLigneFiche> &lignes);
 
-    // The texts into the report's value items, in the same order.
+    // The texts into the report's value items, in the same order, and the
+    // chart as it stands with them.
     static void remplirRapport(TQuickReportImage &rapport, const QStringList &textes);
 
     // "KALDIRON NOM Prénom AAAA-MM-JJ.pdf", with nothing in it that a file
