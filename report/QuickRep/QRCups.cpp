@@ -223,6 +223,13 @@ QString TQRCups::nom() const
     return m_destination ? QString::fromUtf8(m_destination->name) : QString();
 }
 
+bool TQRCups::accepteLesTravaux() const
+{
+    const char *accepte =
+        m_cups->cupsGetOption("printer-is-accepting-jobs", m_destination->num_options, m_destination->options);
+    return !accepte || std::strcmp(accepte, "false") != 0;
+}
+
 ipp_t *TQRCups::requete(int operation) const
 {
     ipp_t *r = m_cups->ippNewRequest(static_cast<ipp_op_t>(operation));

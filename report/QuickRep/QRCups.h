@@ -62,8 +62,9 @@ public:
 
     // The server asked (a host name or a local socket), as CUPS names it.
     QString serveur() const;
-    // The destination found.
+    // The destination found, and whether it said it takes jobs.
     QString nom() const;
+    bool accepteLesTravaux() const;
 
     // Creates the job: name, paper (in mm), copies, sides.
     TIssue creerTravail(const QString &titre, const QSizeF &papierMm, int copies, bool rectoVerso);

@@ -18,6 +18,8 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include <optional>
+
 namespace {
 // The page's resolution in dots per inch, as a high-resolution printer's.
 constexpr int pointsParPouce = 1200;
@@ -145,7 +147,7 @@ void TQuickRep::abandonner()
     m_cups->abandonner();
 }
 
-void TQuickRep::horsInterface(const std::function<void()> &travail)
+void TQuickRep::lancer(std::function<void()> travail)
 {
     if (!m_fil) {
         m_fil = std::make_unique<QThread>();
@@ -154,41 +156,92 @@ void TQuickRep::horsInterface(const std::function<void()> &travail)
         m_executant->moveToThread(m_fil.get());
         m_fil->start();
     }
-    QEventLoop boucle;
-    QSemaphore fait;
+    m_etapeAtteinte = false;
+    m_travailFini = false;
     QMetaObject::invokeMethod(
         m_executant.get(),
-        [&travail, &boucle, &fait] {
+        [this, travail = std::move(travail)] {
             travail();
-            QMetaObject::invokeMethod(&boucle, &QEventLoop::quit, Qt::QueuedConnection);
-            fait.release();
+            m_travailFini = true;
+            reveiller();
+            m_fait.release();
         },
         Qt::QueuedConnection);
-    boucle.exec();
-    // The loop ends before the work when the program is ending: the work is
-    // given up, and its last, bounded, steps waited for.
-    if (!fait.tryAcquire()) {
-        abandonner();
-        fait.acquire();
+}
+
+void TQuickRep::signalerEtape()
+{
+    m_etapeAtteinte = true;
+    reveiller();
+}
+
+void TQuickRep::reveiller()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_reveil = true;
+            if (m_boucle)
+                m_boucle->quit();
+        },
+        Qt::QueuedConnection);
+}
+
+void TQuickRep::attendre(bool etapeSuffit)
+{
+    while (!m_travailFini && !(etapeSuffit && m_etapeAtteinte)) {
+        QEventLoop boucle;
+        m_boucle = &boucle;
+        m_reveil = false;
+        boucle.exec();
+        m_boucle = nullptr;
+        // The loop ends by itself when the program is ending: the work is
+        // given up, and its last, bounded, steps waited for.
+        if (!m_reveil) {
+            abandonner();
+            m_fait.acquire();
+            return;
+        }
     }
+    if (m_travailFini)
+        m_fait.acquire();
+}
+
+void TQuickRep::horsInterface(std::function<void()> travail)
+{
+    lancer(std::move(travail));
+    attendre(false);
 }
 
 TQuickRep::TAvis TQuickRep::imprimerSurCups()
 {
-    // The destination is looked up once, and the job created, before the
-    // run: a printer that cannot take the sheet is told before anything is
-    // rendered.
+    // The destination is looked up once, before the run: a printer that
+    // cannot be found, or that does not take jobs, is told before anything
+    // is rendered. One that takes them gets its job created while the page
+    // is being rendered.
     TQRCups cups{QDeadlineTimer(delaiServeurMs)};
     m_cups = &cups;
     const auto oublier = qScopeGuard([this] { m_cups = nullptr; });
     const QSizeF papier = QPageSize(Page.paperSize).size(QPageSize::Millimeter);
     TQRCups::TRecherche recherche = TQRCups::TRecherche::Abandonnee;
     TQRCups::TIssue creation = TQRCups::TIssue::Abandonnee;
-    horsInterface([&] {
+    lancer([&] {
         recherche = cups.chercherParDefaut();
-        if (recherche == TQRCups::TRecherche::Trouvee)
-            creation = cups.creerTravail(ReportTitle, papier, Page.copies, Page.duplex);
+        if (recherche != TQRCups::TRecherche::Trouvee)
+            return;
+        if (cups.accepteLesTravaux())
+            signalerEtape();
+        creation = cups.creerTravail(ReportTitle, papier, Page.copies, Page.duplex);
     });
+    attendre(true);
+    QByteArray pdf;
+    QBuffer tampon(&pdf);
+    tampon.open(QIODevice::WriteOnly);
+    std::optional<TArret> arret;
+    if (!m_travailFini) {
+        arret = executer(tampon);
+        attendre(false);
+    }
     const QString serveur = cups.serveur();
     switch (recherche) {
     case TQRCups::TRecherche::Trouvee:
@@ -220,15 +273,13 @@ TQuickRep::TAvis TQuickRep::imprimerSurCups()
         return {};
     }
 
-    QByteArray pdf;
-    QBuffer tampon(&pdf);
-    tampon.open(QIODevice::WriteOnly);
-    const TArret arret = executer(tampon);
-    if (arret != TArret::Aucun || m_pages == 0 || m_abandonDemande) {
+    if (!arret && !m_abandonDemande)
+        arret = executer(tampon);
+    if (m_abandonDemande || *arret != TArret::Aucun || m_pages == 0) {
         horsInterface([&cups] { cups.annuler(); });
         if (m_abandonDemande)
             return {};
-        return {TAvis::Erreur, arret == TArret::Refus ? messageRefus(imprimante) : messageEchec(imprimante)};
+        return {TAvis::Erreur, *arret == TArret::Refus ? messageRefus(imprimante) : messageEchec(imprimante)};
     }
     TQRCups::TIssue envoi = TQRCups::TIssue::Abandonnee;
     bool suspendue = false;

@@ -14,10 +14,13 @@
 #include <QObject>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QSemaphore>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
+class QEventLoop;
 class QIODevice;
 class QThread;
 class TBoites;
@@ -101,9 +104,16 @@ private:
 
     // The print on CUPS, without a box.
     TAvis imprimerSurCups();
-    // Runs `travail` on the print thread, and the interface's events until
-    // it is over.
-    void horsInterface(const std::function<void()> &travail);
+    // Work on the print thread: lancer() starts it, attendre() runs the
+    // interface's events until it is over, or until it has called
+    // signalerEtape() when `etapeSuffit` (it then goes on, and a later
+    // attendre() waits for its end). horsInterface() does both.
+    void lancer(std::function<void()> travail);
+    void signalerEtape();
+    void attendre(bool etapeSuffit);
+    void horsInterface(std::function<void()> travail);
+    // From the print thread: wakes the interface's waiting loop.
+    void reveiller();
 
     // The run: the data hook, then the page rendered as PDF into `sortie`
     // (open for writing). Shows no box.
@@ -121,6 +131,11 @@ private:
     // once per thread, which a new thread for every print would pay again.
     std::unique_ptr<QThread> m_fil;
     std::unique_ptr<QObject> m_executant; // lives on m_fil
+    QSemaphore m_fait;                    // released at the end of every work
+    std::atomic_bool m_etapeAtteinte{false};
+    std::atomic_bool m_travailFini{false};
+    QEventLoop *m_boucle = nullptr; // the interface's waiting loop
+    bool m_reveil = false;          // it was woken by the work, not ended by the program
     bool m_abandonDemande = false;
     int m_pages = 0;
 };
