@@ -237,7 +237,7 @@ TQuickReportImage::TQuickReportImage(TBoites &boites, QObject *parent)
                 // as sharp as the page needs, and a fifth of the cost of its
                 // raised letters written out as paths.
                 static const QImage banniere =
-                    TImages::pixmap(TImage::BanniereRapport, 2.0).toImage().convertToFormat(QImage::Format_RGB32);
+                    TImages::image(TImage::BanniereRapport, 2.0).convertToFormat(QImage::Format_RGB32);
                 p.setRenderHint(QPainter::SmoothPixmapTransform);
                 p.drawImage(cible, banniere);
             });

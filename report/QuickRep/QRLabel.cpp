@@ -28,6 +28,37 @@ QRectF TQRLabel::place() const
     return m_place ? m_place->united(box()) : box();
 }
 
+const TQRLabel::TMiseEnPage &TQRLabel::miseEnPage(const QPaintDevice *device, const QRectF &boite,
+                                                  const QRectF &place) const
+{
+    const int ppX = device->logicalDpiX(), ppY = device->logicalDpiY();
+    if (m_miseEnPage && m_miseEnPage->texte == m_texte && m_miseEnPage->boite == boite &&
+        m_miseEnPage->place == place && m_miseEnPage->ppX == ppX && m_miseEnPage->ppY == ppY)
+        return *m_miseEnPage;
+    TMiseEnPage m;
+    m.texte = m_texte;
+    m.boite = boite;
+    m.place = place;
+    m.ppX = ppX;
+    m.ppY = ppY;
+    m.composition = CompositionTexte::composer(m_texte, m_police, m_alignement, device, boite, place);
+    const CompositionTexte::TComposition &c = m.composition;
+    const QFontMetricsF metriques(c.police, device);
+    // The box grows down with lines set below it.
+    m.bas = c.base - metriques.ascent() + c.lignes.size() * c.interligne;
+    for (const QString &ligne : c.lignes) {
+        const qreal largeur = metriques.horizontalAdvance(ligne);
+        qreal x = boite.left();
+        if (m_alignement & Qt::AlignRight)
+            x = boite.right() - largeur;
+        else if (m_alignement & Qt::AlignHCenter)
+            x = boite.left() + (boite.width() - largeur) / 2;
+        m.abscisses.append(x);
+    }
+    m_miseEnPage = std::move(m);
+    return *m_miseEnPage;
+}
+
 void TQRLabel::Print(TQRContexte &contexte) const
 {
     QPainter &p = contexte.painter;
@@ -35,27 +66,18 @@ void TQRLabel::Print(TQRContexte &contexte) const
     p.save();
     p.fillRect(boite, m_couleur);
     if (!m_texte.isEmpty()) {
-        const CompositionTexte::TComposition c = CompositionTexte::composer(m_texte, m_police, m_alignement, p.device(),
-                                                                            boite, contexte.versPixels(place()));
-        const QFontMetricsF metriques(c.police, p.device());
-        // The box grows down with lines set below it.
-        const qreal bas = c.base - metriques.ascent() + c.lignes.size() * c.interligne;
-        if (bas > boite.bottom())
-            p.fillRect(QRectF(boite.left(), boite.bottom(), boite.width(), bas - boite.bottom()), m_couleur);
+        const TMiseEnPage &m = miseEnPage(p.device(), boite, contexte.versPixels(place()));
+        const CompositionTexte::TComposition &c = m.composition;
+        if (m.bas > boite.bottom())
+            p.fillRect(QRectF(boite.left(), boite.bottom(), boite.width(), m.bas - boite.bottom()), m_couleur);
         p.setFont(c.police);
         p.setPen(fontColor());
         // No clipping: a line that runs past the box's edge (a clearance
         // written with all its digits) prints whole in the room beside it
         // rather than cut into a different number.
         qreal base = c.base;
-        for (const QString &ligne : c.lignes) {
-            const qreal largeur = metriques.horizontalAdvance(ligne);
-            qreal x = boite.left();
-            if (m_alignement & Qt::AlignRight)
-                x = boite.right() - largeur;
-            else if (m_alignement & Qt::AlignHCenter)
-                x = boite.left() + (boite.width() - largeur) / 2;
-            p.drawText(QPointF(x, base), ligne);
+        for (qsizetype i = 0; i < c.lignes.size(); ++i) {
+            p.drawText(QPointF(m.abscisses.at(i), base), c.lignes.at(i));
             base += c.interligne;
         }
     }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CompositionTexte.h"
 #include "QRItem.h"
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 
 #include <optional>
 
@@ -43,6 +45,22 @@ public:
     void Print(TQRContexte &contexte) const override;
 
 private:
+    // How the text was last set, kept for the next print: a page printed
+    // again with the same text, box, room and device resolution (the fixed
+    // captions, page after page) draws the same lines at the same places
+    // without measuring them again.
+    struct TMiseEnPage
+    {
+        QString texte;
+        QRectF boite, place; // in the device's pixels
+        int ppX = 0, ppY = 0;
+        CompositionTexte::TComposition composition;
+        QList<qreal> abscisses; // each line's left end
+        qreal bas = 0;          // the lowest line's bottom
+    };
+    const TMiseEnPage &miseEnPage(const QPaintDevice *device, const QRectF &boite, const QRectF &place) const;
+
+    mutable std::optional<TMiseEnPage> m_miseEnPage;
     QString m_texte;
     QFont m_police;
     Qt::Alignment m_alignement;

@@ -264,4 +264,45 @@ TEST_F(Execution, UnFichierImpossibleAEcrireFinitDansLaBoiteDErreur)
     EXPECT_TRUE(boites.erreurs.isEmpty());
 }
 
+// A report that printed other patients before prints the same page, to the
+// pixel, as a report made for the patient alone: how a text was set on one
+// page is kept only while that text stays.
+TEST_F(Execution, UnRapportQuiAImprimeDAutresPatientsImprimeLaMemePage)
+{
+    const QVector<QString> autre = {"DE LA TOUR D'AUVERGNE-LAURAGUAIS DE SAINT-JEAN-PIED-DE-PORT",
+                                    "Marie-Bernadette-Évangéline",
+                                    "  /  /    ",
+                                    "21/12/2026",
+                                    "Masculin",
+                                    "Noire",
+                                    "200",
+                                    "1",
+                                    "6,41221374045802E-5",
+                                    "-0,0111111111111111",
+                                    "",
+                                    "123456789,123456",
+                                    "0,782282965597605"};
+    const QVector<QString> premier = {
+        "DUPONT",           "Marie", "12/03/1950", "20/12/2026",       "Féminin",         "Blanche", "65", "12",
+        "54,1666666666667", "48,75", "51,3",       "47,0833333333333", "47,4502283105023"};
+    const QImage avant = TPdfLu::image(imprimer(QStringLiteral("execution-reprise-1.pdf")), 150);
+    remplir(*rapport, autre);
+    const QImage autrePage = TPdfLu::image(imprimer(QStringLiteral("execution-reprise-2.pdf")), 150);
+    remplir(*rapport, premier);
+    const QImage apres = TPdfLu::image(imprimer(QStringLiteral("execution-reprise-3.pdf")), 150);
+    ASSERT_FALSE(avant.isNull());
+    EXPECT_TRUE(apres == avant);
+
+    TQuickReportImage seul(boites);
+    seul.setGraphiqueEcran(chart1.get());
+    remplir(seul, autre);
+    const QString chemin = sortie(QStringLiteral("execution-reprise-seul.pdf"));
+    QFile::remove(chemin);
+    ASSERT_TRUE(seul.printToPdf(chemin));
+    const QImage attendue = TPdfLu::image(chemin, 150);
+    ASSERT_FALSE(attendue.isNull());
+    EXPECT_TRUE(autrePage == attendue);
+    EXPECT_FALSE(autrePage == avant);
+}
+
 } // namespace
