@@ -21,6 +21,7 @@
 #include <QMimeData>
 
 #include <array>
+#include <functional>
 
 using namespace RapportDeTest;
 
@@ -256,6 +257,62 @@ TEST_F(Dossier, ApresUnEchecDansLesFormulesLaCopieResteCelleDesResultatsAffiches
         EXPECT_EQ(QString::fromStdString(TexteClairance(valeur, ",")), fenetre->textesFiche().at(8 + i))
             << Presentations[i].champ;
     }
+}
+
+// The file dialog runs a loop of its own, during which the window goes on:
+// this one changes the entries before it answers.
+class DialogueQuiChange : public DialogueFichierScripte
+{
+public:
+    std::function<void()> pendant;
+
+    QString cheminEnregistrement(QWidget *parent, const TDemandeEnregistrement &demande) override
+    {
+        if (pendant)
+            pendant();
+        return DialogueFichierScripte::cheminEnregistrement(parent, demande);
+    }
+};
+
+// What goes into the file is computed from the entries shown once the
+// dialog is answered, not only from those shown when it was asked for; a
+// computation that fails then saves nothing.
+TEST_F(Dossier, CeQuiChangePendantLeDialogueEstCalculeAvantDEnregistrer)
+{
+    DialogueQuiChange dialogueQuiChange;
+    fenetre->Dossier->setDialogueFichier(&dialogueQuiChange);
+    const QString avant = fenetre->EDITCOCKCROFT->texte();
+    ASSERT_EQ(fenetre->EDITPOIDS->texte(), QStringLiteral("69"));
+
+    // 70 kg, 60 years: Cockcroft 80 × 70 / 50,4.
+    dialogueQuiChange.pendant = [this] { fenetre->EDITPOIDS->pas(+1); };
+    const QString chemin = QDir(dossier.path()).filePath(QStringLiteral("fiche.pdf"));
+    dialogueQuiChange.repondre(chemin);
+    enregistrer();
+    EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(dialogueQuiChange.demandes.size(), 1);
+    EXPECT_FALSE(fenetre->resultatsPerimes());
+    EXPECT_EQ(fenetre->EDITCOCKCROFT->texte(), QStringLiteral("111,111111111111"));
+    ASSERT_EQ(fichiers(), QStringList{QStringLiteral("fiche.pdf")});
+    {
+        const TPdfLu lu(chemin);
+        ASSERT_TRUE(lu.valide()) << lu.erreur().toStdString();
+        EXPECT_FALSE(lu.chercherLigne(QStringLiteral("70"), margeHaut + boite("QRLabel42").haut, 0.5).isEmpty())
+            << lu.texte().toStdString();
+        EXPECT_FALSE(
+            lu.chercherLigne(QStringLiteral("111,111111111111"), margeHaut + boite("QRLabel10").haut, 0.5).isEmpty())
+            << lu.texte().toStdString();
+        EXPECT_FALSE(lu.texte().contains(avant)) << lu.texte().toStdString();
+    }
+
+    // A birth date that cannot be read by the time the dialog is answered.
+    dialogueQuiChange.pendant = [this] { fenetre->EditNAISSANCE->setText(QStringLiteral("31/02/1950")); };
+    dialogueQuiChange.repondre(QDir(dossier.path()).filePath(QStringLiteral("autre.pdf")));
+    enregistrer();
+    EXPECT_EQ(dialogueQuiChange.demandes.size(), 2);
+    EXPECT_EQ(boites.erreurs, QStringList{QStringLiteral("'31/02/1950' n'est pas une date correcte")});
+    EXPECT_EQ(fichiers(), QStringList{QStringLiteral("fiche.pdf")});
+    EXPECT_TRUE(fenetre->resultatsPerimes());
 }
 
 // The print server is asked before the page is rendered, and the window

@@ -309,6 +309,10 @@ void TDossierPatient::enregistrer()
                          QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf")});
         if (chemin.isEmpty())
             return;
+        // The dialog ran a loop of its own: the file takes the entries shown
+        // now, with their results.
+        if (!m_fenetre.mettreAJourSiPerime())
+            return;
         remplirRapport(*rapport, m_fenetre.textesFiche());
         enregistrerPdf(*rapport, chemin, m_boites);
     });
