@@ -240,4 +240,16 @@ if verifier(propos is not None, "no About window after Shift+F1"):
     verifier(attendre(lambda: not a_letat(propos, Atspi.StateType.SHOWING)), "Escape did not close the About window")
     print("== the About window's links")
 
+# The window of the current equations (F3): every object named, no band.
+touches("F3")
+actuelles = attendre(lambda: next((o for o in enfants(app) if o.get_role_name() == "dialog"
+                                   and o.get_name() == "Équations actuelles"
+                                   and a_letat(o, Atspi.StateType.SHOWING)), None))
+if verifier(actuelles is not None, "no window 'Équations actuelles' after F3"):
+    for o in tous(actuelles):
+        verifier(o.get_name() != "", "an object without a name in 'Équations actuelles': %s" % decrire(o))
+    touches("Escape")
+    verifier(attendre(lambda: not a_letat(actuelles, Atspi.StateType.SHOWING)), "Escape did not close it")
+    print("== the window of the current equations")
+
 sys.exit(1 if echecs else 0)

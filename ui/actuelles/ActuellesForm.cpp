@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ActuellesForm.h"
 
+#include "Accessibilite.h"
 #include "FloatFormat.h"
 #include "GradPan.h"
 #include "GraphiqueStades.h"
@@ -95,6 +96,8 @@ TActuellesForm::TActuellesForm(QWidget *parent)
     LabelTitre = etiquette(GradPan1, "LabelTitre", {23, 12, 500, 28}, Polices::arial(21, true), Qt::white,
                            Qt::AlignLeft | Qt::AlignVCenter);
     LabelTitre->setText(QStringLiteral("Équations actuelles"));
+    // The band only decorates: its title is the window's own name.
+    Accessibilite::marquerDecoration(GradPan1);
 
     const Qt::Alignment gauche = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment droite = Qt::AlignRight | Qt::AlignVCenter;

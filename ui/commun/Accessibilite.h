@@ -26,6 +26,22 @@ void presenterFenetre(QWidget *fenetre, QAccessible::Role role);
 // reader returns at once, even when it opens a box.
 void differer(QObject *contexte, std::function<void()> action);
 
+// Installs, once, the factory that makes an `Interface` for every `Widget`
+// an assistive technology asks Qt about.
+template<class Widget, class Interface>
+void installerInterface()
+{
+    static const bool installee = [] {
+        QAccessible::installFactory([](const QString &, QObject *objet) -> QAccessibleInterface * {
+            if (auto *widget = qobject_cast<Widget *>(objet))
+                return new Interface(widget);
+            return nullptr;
+        });
+        return true;
+    }();
+    Q_UNUSED(installee);
+}
+
 } // namespace Accessibilite
 
 // A widget that shows a text that can be read but not written (the value of

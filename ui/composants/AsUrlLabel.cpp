@@ -43,24 +43,13 @@ public:
     }
 };
 
-QAccessibleInterface *fabrique(const QString &, QObject *objet)
-{
-    if (auto *lien = qobject_cast<TAsUrlLabel *>(objet))
-        return new TAccessibleLien(lien);
-    return nullptr;
-}
-
 } // namespace
 
 TAsUrlLabel::TAsUrlLabel(QWidget *parent)
     : QLabel(parent)
     , m_police(font())
 {
-    static const bool fabriqueInstallee = [] {
-        QAccessible::installFactory(fabrique);
-        return true;
-    }();
-    Q_UNUSED(fabriqueInstallee);
+    Accessibilite::installerInterface<TAsUrlLabel, TAccessibleLien>();
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setCursor(Qt::PointingHandCursor);

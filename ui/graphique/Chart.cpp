@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Chart.h"
 
+#include "Accessibilite.h"
 #include "ChartLayout.h"
 #include "DessinGraphique.h"
 
@@ -30,23 +31,12 @@ public:
     }
 };
 
-QAccessibleInterface *fabrique(const QString &, QObject *objet)
-{
-    if (auto *chart = qobject_cast<TChart *>(objet))
-        return new TAccessibleChart(chart);
-    return nullptr;
-}
-
 } // namespace
 
 TChart::TChart(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool fabriqueInstallee = [] {
-        QAccessible::installFactory(fabrique);
-        return true;
-    }();
-    Q_UNUSED(fabriqueInstallee);
+    Accessibilite::installerInterface<TChart, TAccessibleChart>();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);

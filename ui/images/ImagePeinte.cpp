@@ -47,24 +47,13 @@ public:
     }
 };
 
-QAccessibleInterface *fabrique(const QString &, QObject *objet)
-{
-    if (auto *image = qobject_cast<TImagePeinte *>(objet))
-        return new TAccessibleImage(image);
-    return nullptr;
-}
-
 } // namespace
 
 TImagePeinte::TImagePeinte(TImage image, QWidget *parent)
     : QWidget(parent)
     , m_image(image)
 {
-    static const bool fabriqueInstallee = [] {
-        QAccessible::installFactory(fabrique);
-        return true;
-    }();
-    Q_UNUSED(fabriqueInstallee);
+    Accessibilite::installerInterface<TImagePeinte, TAccessibleImage>();
     setFixedSize(TImages::taille(image));
 }
 
