@@ -136,19 +136,50 @@ TEST_F(AccessibiliteChamps, UneListeSeNommeParSaLegendeEtLitSonChoix)
     liste->setCurrentIndex(1);
     EXPECT_EQ(i->textInterface()->text(0, -1), QStringLiteral("Féminin"));
     EXPECT_TRUE(i->state().collapsed);
-    // Closed, its popup list is not there: its current item would read as
-    // focused beside whatever has the focus.
-    EXPECT_EQ(i->childCount(), 0);
+    // Its popup list is its child, open or not; an item is selected when it
+    // is the choice, and focused only while the popup is open.
+    ASSERT_EQ(i->childCount(), 1);
+    QAccessibleInterface *popup = i->child(0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->object(), liste->view());
+    EXPECT_EQ(popup->role(), QAccessible::List);
+    EXPECT_EQ(popup->parent(), i);
+    ASSERT_EQ(popup->childCount(), 2);
+    auto element = [popup](int rang) { return popup->child(rang); };
+    EXPECT_EQ(element(0)->text(QAccessible::Name), QStringLiteral("Masculin"));
+    EXPECT_EQ(element(1)->text(QAccessible::Name), QStringLiteral("Féminin"));
+    EXPECT_EQ(element(1)->parent(), popup);
+    EXPECT_EQ(popup->indexOfChild(element(1)), 1);
+    EXPECT_TRUE(element(1)->state().selected);
+    EXPECT_FALSE(element(0)->state().selected);
     liste->showPopup();
     ASSERT_TRUE(QTest::qWaitFor([this] { return liste->view()->isVisible(); }));
-    EXPECT_EQ(i->childCount(), 1);
     EXPECT_TRUE(i->state().expanded);
-    ASSERT_NE(i->child(0), nullptr);
-    EXPECT_EQ(i->child(0)->object(), liste->view());
-    EXPECT_EQ(i->child(0)->parent(), i);
-    liste->hidePopup();
+    EXPECT_TRUE(element(1)->state().focused);
+    EXPECT_FALSE(element(0)->state().focused);
+    QTest::keyClick(liste->view(), Qt::Key_Up);
+    EXPECT_TRUE(element(0)->state().focused);
+    QTest::keyClick(liste->view(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !liste->view()->isVisible(); }));
-    EXPECT_EQ(i->childCount(), 0);
+    EXPECT_EQ(liste->texte(), QStringLiteral("Masculin"));
+    EXPECT_TRUE(element(0)->state().selected);
+    for (int rang : {0, 1})
+        EXPECT_FALSE(element(rang)->state().focused) << "closed, item " << rang << " reads as focused";
+}
+
+// An item chosen through its action is the user's choice: the list takes it
+// and tells it (activated), once the screen reader is answered.
+TEST_F(AccessibiliteChamps, UnChoixFaitParLeLecteurDEcranEstCeluiDeLUtilisateur)
+{
+    int choix = -1;
+    QObject::connect(liste, &QComboBox::activated, liste, [&choix](int rang) { choix = rang; });
+    QAccessibleInterface *element = interfaceDe(liste)->child(0)->child(1);
+    ASSERT_NE(element, nullptr);
+    ASSERT_NE(element->actionInterface(), nullptr);
+    element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(choix, -1);
+    ASSERT_TRUE(QTest::qWaitFor([&choix] { return choix == 1; }));
+    EXPECT_EQ(liste->texte(), QStringLiteral("Féminin"));
 }
 
 TEST_F(AccessibiliteChamps, OuvrirUneListeParSonActionAttendQueLeLecteurSoitRepondu)

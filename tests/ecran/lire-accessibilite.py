@@ -219,7 +219,20 @@ sexe = trouver(fenetre, "combo box", "Sexe du sujet")
 verifier(attendre(lambda: texte(sexe) == "Féminin"), "the list reads %r" % texte(sexe))
 verifier(focalite_sur(fenetre, "combo box", "Sexe du sujet"),
          "after the popup closed: %s" % [decrire(o) for o in focalises(app)])
-print("== a list's popup closed: the list alone has the focus")
+elements = [o for o in tous(sexe) if o.get_role_name() == "list item"]
+verifier([o.get_name() for o in elements] == ["Masculin", "Féminin"], "the list's items: %s" % [decrire(o) for o in elements])
+verifier([a_letat(o, Atspi.StateType.SELECTED) for o in elements] == [False, True], "the chosen item is not the selected one")
+print("== a list's popup closed: the list alone has the focus, its choice selected")
+
+# An item chosen through AT-SPI is the user's choice: it computes.
+peau = trouver(fenetre, "combo box", "Couleur de la peau")
+levey = trouver(fenetre, "text", "Formule de LEVEY MDRD 2")
+avant = texte(levey)
+noire = trouver(peau, "list item", "Noire")
+if verifier(noire is not None and "Press" in actions(noire), "no item 'Noire' to press"):
+    agir(noire, "Press")
+    verifier(attendre(lambda: texte(peau) == "Noire"), "the skin colour reads %r" % texte(peau))
+    verifier(attendre(lambda: texte(levey) != avant), "the choice made through AT-SPI computed nothing")
 
 # The About window: its links take the focus and can be followed.
 touches("shift+F1")

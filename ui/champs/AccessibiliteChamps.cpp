@@ -8,8 +8,11 @@
 
 #include <QAbstractItemView>
 #include <QKeySequence>
+#include <QPointer>
+#include <QWindow>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -118,8 +121,143 @@ private:
     }
 };
 
+// The list's popup and its items, whether it is open or not: an item is
+// selected when it is the list's choice, and focused only while the popup is
+// open and the item current in it (Qt's own items stay focused once closed,
+// beside the list that has the focus).
+class TAccessibleChoix : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    TAccessibleChoix(TFlatComboBox *liste, int rang)
+        : m_liste(liste)
+        , m_rang(rang)
+    {}
+
+    bool isValid() const override { return m_liste && m_rang < m_liste->count(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_liste ? m_liste->window()->windowHandle() : nullptr; }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return m_liste ? QAccessible::queryAccessibleInterface(m_liste->view()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && isValid() ? m_liste->itemText(m_rang) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State etat;
+        if (!isValid())
+            return etat;
+        const QAbstractItemView *vue = m_liste->view();
+        const bool ouverte = vue->isVisible();
+        etat.selectable = true;
+        etat.focusable = true;
+        etat.selected = m_liste->currentIndex() == m_rang;
+        etat.focused = ouverte && vue->currentIndex().row() == m_rang;
+        etat.invisible = !ouverte;
+        return etat;
+    }
+    QRect rect() const override
+    {
+        if (!isValid() || !m_liste->view()->isVisible())
+            return QRect();
+        const QAbstractItemView *vue = m_liste->view();
+        const QRect r = vue->visualRect(vue->model()->index(m_rang, m_liste->modelColumn(), vue->rootIndex()));
+        return QRect(vue->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    // Choosing an item is the user's choice: the list takes it and tells it.
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction() || !isValid())
+            return;
+        QPointer<TFlatComboBox> liste = m_liste;
+        const int rang = m_rang;
+        Accessibilite::differer(liste, [liste, rang] {
+            if (!liste || rang >= liste->count())
+                return;
+            liste->hidePopup();
+            liste->setCurrentIndex(rang);
+            emit liste->activated(rang);
+        });
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<TFlatComboBox> m_liste;
+    int m_rang;
+};
+
+class TAccessibleChoixListe : public QAccessibleWidget
+{
+public:
+    TAccessibleChoixListe(QAbstractItemView *vue, TFlatComboBox *liste)
+        : QAccessibleWidget(vue, QAccessible::List)
+        , m_liste(liste)
+    {}
+
+    ~TAccessibleChoixListe() override
+    {
+        for (QAccessible::Id id : m_choix)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_liste); }
+    // Named as its list.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && m_liste && widget()->accessibleName().isEmpty())
+            return m_liste->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return m_liste ? m_liste->count() : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (static_cast<int>(m_choix.size()) <= index)
+            m_choix.push_back(QAccessible::registerAccessibleInterface(
+                new TAccessibleChoix(m_liste, static_cast<int>(m_choix.size()))));
+        return QAccessible::accessibleInterface(m_choix[static_cast<size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface *enfant) const override
+    {
+        for (size_t i = 0; i < m_choix.size(); ++i) {
+            if (QAccessible::accessibleInterface(m_choix[i]) == enfant)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            if (child(i)->rect().contains(x, y))
+                return child(i);
+        }
+        return nullptr;
+    }
+
+private:
+    QPointer<TFlatComboBox> m_liste;
+    mutable std::vector<QAccessible::Id> m_choix;
+};
+
 // A drop-down list: named by its caption, its choice read as its text, its
-// open popup list as its one child.
+// popup list as its one child.
 class TAccessibleListe : public TAccessibleTexteLu
 {
 public:
@@ -142,16 +280,14 @@ public:
         return etat;
     }
 
-    // The popup list is there while it is open: closed, its current item
-    // would still read as focused beside the list itself.
-    int childCount() const override { return liste()->view()->isVisible() ? 1 : 0; }
+    int childCount() const override { return 1; }
     QAccessibleInterface *child(int index) const override
     {
-        return index == 0 && childCount() == 1 ? QAccessible::queryAccessibleInterface(liste()->view()) : nullptr;
+        return index == 0 ? QAccessible::queryAccessibleInterface(liste()->view()) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *enfant) const override
     {
-        return childCount() == 1 && enfant && enfant->object() == liste()->view() ? 0 : -1;
+        return enfant && enfant->object() == liste()->view() ? 0 : -1;
     }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 
@@ -179,12 +315,24 @@ protected:
     QPoint origineTexte() const override { return QPoint(4, 0); }
 };
 
+// The list whose popup `objet` is, if it is one of ours.
+TFlatComboBox *listeDeLaVue(QObject *objet)
+{
+    auto *vue = qobject_cast<QAbstractItemView *>(objet);
+    if (!vue || !vue->parentWidget())
+        return nullptr;
+    auto *liste = qobject_cast<TFlatComboBox *>(vue->parentWidget()->parentWidget());
+    return liste && liste->view() == vue ? liste : nullptr;
+}
+
 QAccessibleInterface *fabrique(const QString &, QObject *objet)
 {
     if (auto *compteur = qobject_cast<TFlatSpinEditInteger *>(objet))
         return new TAccessibleCompteur(compteur);
     if (auto *liste = qobject_cast<TFlatComboBox *>(objet))
         return new TAccessibleListe(liste);
+    if (TFlatComboBox *liste = listeDeLaVue(objet))
+        return new TAccessibleChoixListe(static_cast<QAbstractItemView *>(objet), liste);
     if (auto *champ = qobject_cast<TFlatEdit *>(objet); champ && champ->isReadOnly())
         return new TAccessibleChampLecture(champ, QAccessible::EditableText);
     return nullptr;

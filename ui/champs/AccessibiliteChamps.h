@@ -8,7 +8,8 @@
 //   increase and a decrease action; a value written through the interface
 //   is taken only when it is a whole number within the range;
 // - a drop-down list is named by its caption (its accessible name) and
-//   reads its choice as its text; its popup list is its child while open.
+//   reads its choice as its text; its popup list is its child, whose
+//   items are selected when chosen and focused only while the popup is open.
 namespace AccessibiliteChamps {
 
 // Installs, once, the factory of these interfaces.
