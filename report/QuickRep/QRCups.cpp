@@ -157,6 +157,18 @@ bool TQRCups::connecter(int delaiMs)
     return true;
 }
 
+TQRCups::TRecherche TQRCups::rechercheSansReponse()
+{
+    switch (sansReponse()) {
+    case TIssue::Abandonnee:
+        return TRecherche::Abandonnee;
+    case TIssue::SansReponse:
+        return TRecherche::SansReponse;
+    default:
+        return TRecherche::ServeurInjoignable;
+    }
+}
+
 TQRCups::TRecherche TQRCups::chercherParDefaut()
 {
     m_cups = TBibliothequeCups::systeme(m_raison);
@@ -178,16 +190,8 @@ TQRCups::TRecherche TQRCups::chercherParDefaut()
     m_destination = m_cups->cupsGetNamedDest(m_http, nullptr, nullptr);
     if (m_destination)
         return TRecherche::Trouvee;
-    if (m_echeanceAtteinte || m_abandonVu || m_cups->httpError(m_http) != 0) {
-        switch (sansReponse()) {
-        case TIssue::Abandonnee:
-            return TRecherche::Abandonnee;
-        case TIssue::SansReponse:
-            return TRecherche::SansReponse;
-        default:
-            return TRecherche::ServeurInjoignable;
-        }
-    }
+    if (m_echeanceAtteinte || m_abandonVu || m_cups->httpError(m_http) != 0)
+        return rechercheSansReponse();
     if (m_cups->cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
         noterRaisonCups();
         return TRecherche::ServeurInjoignable;
@@ -202,16 +206,8 @@ TQRCups::TRecherche TQRCups::chercherParDefaut()
     m_cups->ippDelete(reponse);
     if (unePourLeMoins)
         return TRecherche::AucuneParDefaut;
-    if (!repondu) {
-        switch (sansReponse()) {
-        case TIssue::Abandonnee:
-            return TRecherche::Abandonnee;
-        case TIssue::SansReponse:
-            return TRecherche::SansReponse;
-        default:
-            return TRecherche::ServeurInjoignable;
-        }
-    }
+    if (!repondu)
+        return rechercheSansReponse();
     if (m_cups->cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND || reussi(m_cups->cupsLastError()))
         return TRecherche::AucuneImprimante;
     noterRaisonCups();

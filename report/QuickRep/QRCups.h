@@ -101,6 +101,8 @@ private:
     // A step that got no answer (`reponse` null, or the destination not
     // found for want of one): why, as a TIssue, with raison() set.
     TIssue sansReponse();
+    // The same for the look-up.
+    TRecherche rechercheSansReponse();
     void noterRaisonCups();
     bool connecter(int delaiMs);
     // A request about the destination, from this user.
