@@ -238,12 +238,29 @@ TEST_F(Actuelles, DrawnForThePixelDensity)
     }));
 }
 
+// The window drawn into a picture of its size at the screen's density. At a
+// fractional density the last device row and column, and those under the
+// chart's lower and right edges, are only partly covered by any widget, and
+// grab() does not clear what an opaque window leaves uncovered: those pixels
+// would keep what the memory held before. Here the picture starts from one
+// colour, so that two drawings of the same window are the same pixels.
+QImage dessinee(QWidget *w)
+{
+    const qreal ppp = w->devicePixelRatioF();
+    QImage image(w->size() * ppp, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ppp);
+    image.fill(Qt::magenta);
+    w->render(&image, QPoint(), QRegion(w->rect()), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
+}
+
 // Outside the link's rectangle the main window is drawn as without it.
 TEST_F(Actuelles, TheLinkChangesNothingElseOnTheMainWindow)
 {
-    const QImage avec = fenetre->grab().toImage();
+    const QImage avec = dessinee(fenetre.get());
+    ASSERT_EQ(avec.size(), fenetre->grab().size()) << "the size grab() gives";
     fenetre->AsUrlLabel2->hide();
-    const QImage sans = fenetre->grab().toImage();
+    const QImage sans = dessinee(fenetre.get());
     ASSERT_EQ(avec.size(), sans.size());
     // In device pixels, with the pixel antialiasing may touch around it.
     const double ppp = avec.devicePixelRatio();
