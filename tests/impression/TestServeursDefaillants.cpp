@@ -165,6 +165,7 @@ protected:
 KALDIRON_SUITE_SERVEUR(ServeurMuet, "KALDIRON_CUPS_MUET")
 KALDIRON_SUITE_SERVEUR(ServeurMuetApresRecherche, "KALDIRON_CUPS_RECHERCHE")
 KALDIRON_SUITE_SERVEUR(ServeurMuetAuDocument, "KALDIRON_CUPS_DOCUMENT")
+KALDIRON_SUITE_SERVEUR(ServeurSourd, "KALDIRON_CUPS_SOURD")
 KALDIRON_SUITE_SERVEUR(ConnexionCoupee, "KALDIRON_CUPS_COUPE")
 KALDIRON_SUITE_SERVEUR(SuspendueEnChemin, "KALDIRON_CUPS_SUSPENDUE")
 
@@ -267,6 +268,23 @@ TEST_F(ServeurMuetAuDocument, QuitterPendantLImpressionDemandeSiLAbandonnerEtLAn
     boites.repondre(false);
     fenetre.PopupMenu1Popup();
     EXPECT_EQ(boites.questions.back(), Tprogramform::questionQuitter());
+}
+
+// The server made the job and answers neither its document nor its
+// cancellation: the sheet may yet come out, and the box says so.
+TEST_F(ServeurSourd, LaBoiteDitQueLaFichePourraitSortirQuandLAnnulationNEstPasConfirmee)
+{
+    imprimer();
+    EXPECT_EQ(boites.erreurs,
+              QStringList{QStringLiteral("Le serveur d'impression « %1 » n'a pas répondu en 10 secondes et n'a pas "
+                                         "annulé le travail : la fiche sera peut-être imprimée sur « Factice »")
+                              .arg(m_socket)});
+    // The limit, then the cancellation's own short one.
+    EXPECT_LE(duree, delaiMaxMs + 2000);
+    verifierInterfaceVivante();
+    const QStringList lu = journal();
+    EXPECT_TRUE(lu.contains(QStringLiteral("requete Cancel-Job job 1"))) << lu.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(travauxDuJournal(), QStringList{QStringLiteral("travail 1 pending")});
 }
 
 TEST_F(ConnexionCoupee, LaBoiteDitQueLeServeurAFermeLaConnexion)

@@ -23,6 +23,7 @@
 #   muet        takes the connection, never answers
 #   recherche   answers the look-up, never answers the job's creation
 #   document    makes the job, never answers its document
+#   sourd       makes the job, never answers its document nor its cancellation
 #   coupe       closes the connection in the middle of the look-up
 # The tests find them through KALDIRON_CUPS_<NAME> (socket paths). Each queue
 # has a cups-pdf instance of its own, writing into the pdf directory next to
@@ -212,7 +213,7 @@ start_test_cups() {
   add_test_queue "$KALDIRON_CUPS_CLAVIER" yes yes
   [ -x /usr/bin/python3 ] || { echo "python3 is missing (package python3-minimal)" >&2; return 1; }
   local mode variable
-  for mode in muet recherche document coupe; do
+  for mode in muet recherche document sourd coupe; do
     start_fake_cups "$mode"
     variable="KALDIRON_CUPS_$(tr '[:lower:]' '[:upper:]' <<<"$mode")"
     export "$variable=$kaldiron_cups_socket"
