@@ -146,6 +146,41 @@ TEST_F(Actuelles, ChildBelowEighteen)
         << QApplication::clipboard()->text().toStdString();
 }
 
+// The stage of each estimate is read from what the table writes: LEVEY MDRD 2
+// written 59,6 is in G3a, below 60, while CKD-EPI 2021 at 59.6 is reported
+// 60, in G2, as a laboratory reports it; the note and the bars' marks write
+// each value as the table does, and each bar ends at the value written.
+TEST(ActuellesSeule, TheStagesAreThoseOfTheValuesWritten)
+{
+    const QLocale francais(QLocale::French, QLocale::France);
+    TEstimationsActuelles e;
+    e.calculees = true;
+    e.clairances = TClairances{75.0, 80.254, 70.0, 61.0, 59.6};
+    e.debits = TDebitsFiltration{59.6, 62.0, 64.4};
+    TActuellesForm f;
+    f.setEstimations(e, francais);
+
+    QStringList valeurs, marques;
+    for (const auto &l : f.Lignes)
+        valeurs << l.valeur->text();
+    for (const TBarreStade &b : f.Graphique->barres())
+        marques << b.texte;
+    const QStringList attendues = {"75", "80,25", "70", "61", "59,6", "60", "62", "64"};
+    EXPECT_EQ(valeurs, attendues);
+    EXPECT_EQ(marques, attendues);
+    EXPECT_EQ(f.LabelNote->text(),
+              QStringLiteral("Les huit estimations vont de 59,6 à 80,25 : elles couvrent les stades G2 à G3a."));
+    EXPECT_EQ(f.Graphique->barres()[4].valeur, 59.6);
+    EXPECT_EQ(f.Graphique->barres()[5].valeur, 60.0);
+    EXPECT_LT(f.Graphique->rectangleBarre(4).right(), f.Graphique->abscisse(60));
+    EXPECT_EQ(f.Graphique->rectangleBarre(5).right(), f.Graphique->abscisse(60));
+
+    // Without LEVEY MDRD 2 below 60, all eight are in G2.
+    e.clairances.Levey = 65.0;
+    f.setEstimations(e, francais);
+    EXPECT_EQ(f.LabelNote->text(), QStringLiteral("Les huit estimations sont toutes au stade G2."));
+}
+
 // The creatinine spun to 15 without "Calculer": the window shows the values
 // for 15 mg/l, and so does the main window behind it.
 TEST_F(Actuelles, ComputesFromTheEntriesShown)

@@ -11,53 +11,86 @@ namespace {
 
 const QLocale francais(QLocale::French, QLocale::France);
 
-TEST(Stades, EachValueTakenToTheUnitFallsInItsStage)
+// A value as written falls in the first stage whose lowest value it
+// reaches: 59.6, as the five write it, is below 60.
+TEST(Stades, EachValueAsWrittenFallsInItsStage)
 {
     const struct
     {
         double valeur;
         const char *stade;
     } cas[] = {
-        {150.0, "G1"}, {90.0, "G1"},  {89.5, "G1"},  {89.49, "G2"}, {60.0, "G2"},  {59.6, "G2"},
-        {59.4, "G3a"}, {45.0, "G3a"}, {44.9, "G3a"}, {44.4, "G3b"}, {30.0, "G3b"}, {29.0, "G4"},
-        {15.0, "G4"},  {14.4, "G5"},  {0.0, "G5"},   {-13.7, "G5"},
+        {150.0, "G1"},  {90.0, "G1"},  {89.99, "G2"}, {60.0, "G2"}, {59.99, "G3a"}, {59.6, "G3a"}, {45.0, "G3a"},
+        {44.99, "G3b"}, {30.0, "G3b"}, {29.99, "G4"}, {15.0, "G4"}, {14.99, "G5"},  {0.0, "G5"},   {-13.69, "G5"},
     };
     for (const auto &c : cas)
         EXPECT_STREQ(Stades::Liste[Stades::stade(c.valeur)].nom, c.stade) << c.valeur;
 }
 
+// The three are written to the unit, as laboratories report them, and fall
+// in the stage of the number written: 89.6 is reported 90, stage G1.
+TEST(Stades, TheThreeAreTakenToTheUnitBeforeTheirStage)
+{
+    const struct
+    {
+        double valeur;
+        double ecrite;
+        const char *texte;
+        const char *stade;
+    } cas[] = {
+        {89.6, 90, "90", "G1"},  {89.49, 89, "89", "G2"}, {59.6, 60, "60", "G2"},    {59.4, 59, "59", "G3a"},
+        {44.5, 45, "45", "G3a"}, {14.4, 14, "14", "G5"},  {-13.5, -14, "-14", "G5"}, {1234.4, 1234, "1234", "G1"},
+    };
+    for (const auto &c : cas) {
+        const Stades::TValeurEcrite e = Stades::aLUnite(c.valeur, francais);
+        EXPECT_EQ(e.valeur, c.ecrite) << c.valeur;
+        EXPECT_EQ(e.texte, QString::fromLatin1(c.texte)) << c.valeur;
+        EXPECT_STREQ(Stades::Liste[Stades::stade(e.valeur)].nom, c.stade) << c.valeur;
+    }
+}
+
+Stades::TValeurEcrite e(double valeur, const char *texte)
+{
+    return {valeur, QString::fromUtf8(texte)};
+}
+
+// The note writes the lowest and the highest as the table writes them.
 TEST(Stades, TheNoteSaysWhereTheEstimatesFall)
 {
     const QString enfants = QStringLiteral(" CKD-EPI 2021, EKFC et MDRD IDMS ne s'appliquent pas avant 18 ans.");
     const struct
     {
         const char *nom;
-        QVector<double> valeurs;
+        QVector<Stades::TValeurEcrite> valeurs;
         bool enfant;
         QString note;
     } cas[] = {
         {"SpreadOverTwoStages",
-         {48.2, 55.0, 60.1, 71.0, 65.0, 52.0, 50.0, 49.0},
+         {e(55.5, "55,5"), e(60.1, "60,1"), e(71, "71"), e(65, "65"), e(52, "52"), e(50, "50"), e(49, "49"),
+          e(48, "48")},
          false,
          QStringLiteral("Les huit estimations vont de 48 à 71 : elles couvrent les stades G2 à G3a.")},
         {"AllInOneStage",
-         {115.87, 110.89, 134.51, 130.86, 122.88, 106.14, 96.29, 115.43},
+         {e(115.87, "115,87"), e(110.89, "110,89"), e(134.51, "134,51"), e(130.86, "130,86"), e(122.88, "122,88"),
+          e(106, "106"), e(96, "96"), e(115, "115")},
          false,
          QStringLiteral("Les huit estimations sont toutes au stade G1.")},
-        {"RoundingDecidesTheStage",
-         {89.6, 90.0, 95.0, 100.0, 120.0, 91.0, 92.0, 93.0},
+        // One of the five written 59,6 is in G3a, whatever the three say.
+        {"DecimalsBelowTheLimit",
+         {e(59.6, "59,6"), e(75, "75"), e(80.25, "80,25"), e(61, "61"), e(70, "70"), e(60, "60"), e(62, "62"),
+          e(64, "64")},
          false,
-         QStringLiteral("Les huit estimations sont toutes au stade G1.")},
+         QStringLiteral("Les huit estimations vont de 59,6 à 80,25 : elles couvrent les stades G2 à G3a.")},
         {"FromG1ToG5",
-         {150.0, 7.2, 40.0, 20.0, 80.0, 50.0, 35.0, 100.0},
+         {e(150, "150"), e(7.2, "7,2"), e(40, "40"), e(20, "20"), e(80, "80"), e(50, "50"), e(35, "35"), e(100, "100")},
          false,
-         QStringLiteral("Les huit estimations vont de 7 à 150 : elles couvrent les stades G1 à G5.")},
+         QStringLiteral("Les huit estimations vont de 7,2 à 150 : elles couvrent les stades G1 à G5.")},
         {"NegativeEstimate",
-         {-13.69, 19.2, 80.9, 10.0, 103.1},
+         {e(-13.69, "-13,69"), e(19.18, "19,18"), e(80.91, "80,91"), e(10, "10"), e(103.11, "103,11")},
          true,
-         QStringLiteral("Les cinq estimations vont de -14 à 103 : elles couvrent les stades G1 à G5.") + enfants},
+         QStringLiteral("Les cinq estimations vont de -13,69 à 103,11 : elles couvrent les stades G1 à G5.") + enfants},
         {"ChildFiveInOneStage",
-         {120.0, 130.0, 140.0, 150.0, 160.0},
+         {e(120, "120"), e(130, "130"), e(140, "140"), e(150, "150"), e(160, "160")},
          true,
          QStringLiteral("Les cinq estimations sont toutes au stade G1.") + enfants},
         {"NothingComputed", {}, false, QStringLiteral("Aucune estimation : la date de naissance n'est pas saisie.")},

@@ -75,6 +75,15 @@ QLabel *etiquette(QWidget *parent, const char *nom, const QRect &position, const
     return label;
 }
 
+// One of the five as the table writes it: at most two decimals, as the main
+// window's chart marks write them; the number is read back from the same
+// rounding, without the locale's groups.
+Stades::TValeurEcrite ecriteClairance(double valeur, const QLocale &locale)
+{
+    return {TFloatFormat::format(valeur, QStringLiteral("0.##"), QLocale::c()).toDouble(),
+            TFloatFormat::format(valeur, QStringLiteral("#,##0.##"), locale)};
+}
+
 int hautLigne(int rangee)
 {
     return hautLignes + rangee * hauteurLigne + (rangee >= NombreEstimateurs ? ecartActuels : 0);
@@ -178,15 +187,16 @@ void TActuellesForm::setEstimations(const TEstimationsActuelles &e, const QLocal
 {
     const std::string separateur = locale.decimalPoint().toStdString();
     QVector<TBarreStade> barres;
-    QVector<double> valeurs;
+    QVector<Stades::TValeurEcrite> valeurs;
     for (int i = 0; i < NombreLignes; ++i) {
         TLigne &l = Lignes.at(i);
         const bool actuel = i >= NombreEstimateurs;
-        double valeur = 0.0;
+        Stades::TValeurEcrite ecrite{0.0, QString()};
         QString texte, complet, absence;
         QColor couleur;
         if (actuel) {
-            valeur = e.debits.*EstimateursActuels[i - NombreEstimateurs].Resultat;
+            const double valeur = e.debits.*EstimateursActuels[i - NombreEstimateurs].Resultat;
+            ecrite = Stades::aLUnite(valeur, locale);
             texte = texteActuel(valeur, e.actuelsApplicables, locale);
             complet =
                 QString::fromStdString(TexteClairance(valeur, separateur)) + QLatin1Char(' ') + uniteDebit(locale);
@@ -196,9 +206,9 @@ void TActuellesForm::setEstimations(const TEstimationsActuelles &e, const QLocal
             }
             couleur = CouleurActuels;
         } else {
-            valeur = e.clairances.*Estimateurs[Presentations[i].rangCoeur].Resultat;
-            // As the main window's chart marks write them: at most two decimals.
-            texte = TFloatFormat::format(valeur, QStringLiteral("#,##0.##"), locale);
+            const double valeur = e.clairances.*Estimateurs[Presentations[i].rangCoeur].Resultat;
+            ecrite = ecriteClairance(valeur, locale);
+            texte = ecrite.texte;
             complet = QString::fromStdString(TexteClairance(valeur, separateur)) + QLatin1Char(' ') + uniteClairance();
             couleur = QColor(Presentations[i].couleurBarre);
         }
@@ -215,9 +225,9 @@ void TActuellesForm::setEstimations(const TEstimationsActuelles &e, const QLocal
         l.unite->setVisible(e.calculees);
         const QString nom = l.nom->text();
         l.valeur->setAccessibleName(nom + QStringLiteral(" : ") + (absence.isEmpty() ? complet : absence));
-        barres.push_back({nom, valeur, couleur, absence});
+        barres.push_back({nom, ecrite.valeur, couleur, absence, ecrite.texte});
         if (absence.isEmpty())
-            valeurs.push_back(valeur);
+            valeurs.push_back(ecrite);
     }
     Graphique->setBarres(barres);
     LabelNote->setText(Stades::note(valeurs, e.calculees && !e.actuelsApplicables, locale));

@@ -129,6 +129,6 @@ void TGraphiqueStades::paintEvent(QPaintEvent *)
         p.drawRect(barre);
         p.setPen(Qt::white);
         p.drawText(QRectF(barre.right() + 4, ligne.top(), margeDroite + zone.width(), pas),
-                   Qt::AlignLeft | Qt::AlignVCenter, Stades::texteArrondi(b.valeur, locale));
+                   Qt::AlignLeft | Qt::AlignVCenter, b.texte);
     }
 }

@@ -3,7 +3,7 @@
 
 // The eight estimates as horizontal bars on one axis, over the stages of
 // chronic kidney disease drawn as bands with their names; each bar named at
-// its left and its value, taken to the unit, at its end. An estimate that
+// its left and its value, as the table writes it, at its end. An estimate that
 // does not apply has no bar but the reason where the bar would be. Painted
 // with QPainter in logical pixels, so sharp at any pixel density.
 
@@ -15,9 +15,10 @@
 struct TBarreStade
 {
     QString nom;
-    double valeur = 0.0;
+    double valeur = 0.0; // the number the table writes, where the bar ends
     QColor couleur;
     QString absence; // why there is no bar; empty when there is one
+    QString texte;   // the value as the table writes it
 };
 
 class TGraphiqueStades : public QWidget

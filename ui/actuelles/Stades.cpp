@@ -16,17 +16,21 @@ QString Stades::texteArrondi(double valeur, const QLocale &locale)
     return sansGroupes.toString(arrondi(valeur));
 }
 
-int Stades::stade(double valeur)
+Stades::TValeurEcrite Stades::aLUnite(double valeur, const QLocale &locale)
 {
-    const long long entier = arrondi(valeur);
+    return {static_cast<double>(arrondi(valeur)), texteArrondi(valeur, locale)};
+}
+
+int Stades::stade(double valeurEcrite)
+{
     for (int i = 0; i < Nombre; ++i) {
-        if (entier >= Liste[i].bas)
+        if (valeurEcrite >= Liste[i].bas)
             return i;
     }
     return Nombre - 1;
 }
 
-QString Stades::note(const QVector<double> &valeurs, bool enfant, const QLocale &locale)
+QString Stades::note(const QVector<TValeurEcrite> &valeurs, bool enfant, const QLocale &locale)
 {
     const QString enfants = QStringLiteral("CKD-EPI 2021, EKFC et MDRD IDMS ne s'appliquent pas avant 18 ans.");
     if (valeurs.isEmpty())
@@ -34,17 +38,19 @@ QString Stades::note(const QVector<double> &valeurs, bool enfant, const QLocale 
     const QString combien = valeurs.size() == 8   ? QStringLiteral("huit")
                             : valeurs.size() == 5 ? QStringLiteral("cinq")
                                                   : locale.toString(valeurs.size());
-    const auto [plusPetite, plusGrande] = std::minmax_element(valeurs.begin(), valeurs.end());
-    const int stadeHaut = stade(*plusGrande);
-    const int stadeBas = stade(*plusPetite);
+    const auto [plusPetite, plusGrande] =
+        std::minmax_element(valeurs.begin(), valeurs.end(),
+                            [](const TValeurEcrite &a, const TValeurEcrite &b) { return a.valeur < b.valeur; });
+    const int stadeHaut = stade(plusGrande->valeur);
+    const int stadeBas = stade(plusPetite->valeur);
     QString ligne;
     if (stadeHaut == stadeBas) {
         ligne = QStringLiteral("Les %1 estimations sont toutes au stade %2.")
                     .arg(combien, QLatin1String(Liste[stadeHaut].nom));
     } else {
         ligne = QStringLiteral("Les %1 estimations vont de %2 à %3 : elles couvrent les stades %4 à %5.")
-                    .arg(combien, texteArrondi(*plusPetite, locale), texteArrondi(*plusGrande, locale),
-                         QLatin1String(Liste[stadeHaut].nom), QLatin1String(Liste[stadeBas].nom));
+                    .arg(combien, plusPetite->texte, plusGrande->texte, QLatin1String(Liste[stadeHaut].nom),
+                         QLatin1String(Liste[stadeBas].nom));
     }
     if (enfant)
         ligne += QLatin1Char(' ') + enfants;

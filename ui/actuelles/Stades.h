@@ -2,9 +2,11 @@
 #pragma once
 
 // The stages of chronic kidney disease by glomerular filtration (KDIGO), in
-// ml/min/1.73 m², and what the eight estimates of one patient say of them: a
-// value is taken to the unit (as laboratories report it) before its stage is
-// read, so that 89.6 is 90, stage G1.
+// ml/min/1.73 m², and what the eight estimates of one patient say of them.
+// A value's stage is that of the value as the window writes it: the three of
+// today's laboratories taken to the unit, as laboratories report them (89.6
+// is reported 90, stage G1), the five at the two decimals they are written
+// with (59.6 is below 60, stage G3a).
 
 #include <QLocale>
 #include <QString>
@@ -15,7 +17,7 @@ namespace Stades {
 struct TStade
 {
     const char *nom;
-    int bas; // the lowest whole value of the stage
+    int bas; // the lowest value of the stage
 };
 
 // From the highest filtration to the lowest.
@@ -24,17 +26,29 @@ inline constexpr TStade Liste[] = {
 };
 inline constexpr int Nombre = static_cast<int>(sizeof Liste / sizeof Liste[0]);
 
+// An estimate as the window writes it: its text, and the number that text
+// reads.
+struct TValeurEcrite
+{
+    double valeur;
+    QString texte;
+};
+
 // The value to the unit, half away from zero.
 long long arrondi(double valeur);
 QString texteArrondi(double valeur, const QLocale &locale);
+// One of the three, as the table writes it: taken to the unit.
+TValeurEcrite aLUnite(double valeur, const QLocale &locale);
 
-// Its row in Liste.
-int stade(double valeur);
+// The row in Liste of a value as written: the first stage whose lowest
+// value it reaches.
+int stade(double valeurEcrite);
 
 // The one line under the chart: where the estimates that apply (`valeurs`:
-// the eight, or the five below 18 years) fall, taken to the unit; `enfant`
-// adds that the three equations of today do not apply. Without any value,
-// that nothing was computed.
-QString note(const QVector<double> &valeurs, bool enfant, const QLocale &locale);
+// the eight, or the five below 18 years, as the table writes them) fall,
+// from the lowest to the highest written as the table writes them;
+// `enfant` adds that the three equations of today do not apply. Without any
+// value, that nothing was computed.
+QString note(const QVector<TValeurEcrite> &valeurs, bool enfant, const QLocale &locale);
 
 } // namespace Stades
