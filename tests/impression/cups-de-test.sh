@@ -18,6 +18,9 @@
 #               the look-up and the sending
 #   clavier     queue KaldironPDF, the default, for the sheet printed from
 #               the keyboard alone on a real X server
+#   ecrans      queue KaldironPDF, the default, for the screen tests on the
+#               desktop stacks (tests/ecran), which print at the same time as
+#               those on principal
 # and servers that misbehave (serveur-ipp-factice, in python3), each with the
 # journal of what it was asked next to its socket:
 #   muet        takes the connection, never answers
@@ -211,6 +214,9 @@ start_test_cups() {
   start_one_test_cups clavier
   export KALDIRON_CUPS_CLAVIER="$kaldiron_cups_socket"
   add_test_queue "$KALDIRON_CUPS_CLAVIER" yes yes
+  start_one_test_cups ecrans
+  export KALDIRON_CUPS_ECRANS="$kaldiron_cups_socket"
+  add_test_queue "$KALDIRON_CUPS_ECRANS" yes yes
   [ -x /usr/bin/python3 ] || { echo "python3 is missing (package python3-minimal)" >&2; return 1; }
   local mode variable
   for mode in muet recherche document sourd coupe; do

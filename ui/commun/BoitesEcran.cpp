@@ -8,24 +8,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include <memory>
 
 namespace {
-// Centres the box once it has its final size, just before it appears.
-class BoiteCentree : public QMessageBox
-{
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QMessageBox::showEvent(event);
-        Centrage::centrer(this);
-    }
-};
+using BoiteCentree = TCentre<QMessageBox>;
 
 // The window a box is asked from, its parent: the modal window open, or else
 // the main window.

@@ -22,6 +22,7 @@
 #include <QSize>
 
 class QScreen;
+class QShowEvent;
 class QWidget;
 
 class Centrage
@@ -42,4 +43,21 @@ public:
 
     // The main window, when one is shown.
     static QWidget *fenetrePrincipale();
+};
+
+// A dialog of Qt's (a message box, the file dialog) centred by the rule, once
+// it has its final size, just before it appears: Qt would centre it over its
+// parent with the size it had before its layout ran.
+template<class Dialogue>
+class TCentre : public Dialogue
+{
+public:
+    using Dialogue::Dialogue;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        Dialogue::showEvent(event);
+        Centrage::centrer(this);
+    }
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogueFichierEcran.h"
 
+#include "Centrage.h"
 #include "Modal.h"
 
 #include <QFileDialog>
@@ -10,7 +11,7 @@
 
 QFileDialog *TDialogueFichierEcran::creerDialogue(QWidget *parent, const TDemandeEnregistrement &demande)
 {
-    auto *dialogue = new QFileDialog(parent, demande.titre);
+    auto *dialogue = new TCentre<QFileDialog>(parent, demande.titre);
     dialogue->setOption(QFileDialog::DontUseNativeDialog);
     dialogue->setAcceptMode(QFileDialog::AcceptSave);
     dialogue->setFileMode(QFileDialog::AnyFile);

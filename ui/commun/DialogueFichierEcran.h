@@ -7,7 +7,8 @@ class QFileDialog;
 
 // The real dialog: Qt's own file dialog (not the desktop's), so that it
 // speaks French with the program's Qt translation, and asks itself before an
-// existing file is replaced.
+// existing file is replaced; a window of the window it is asked from, centred
+// as every window is (Centrage).
 class TDialogueFichierEcran : public TDialogueFichier
 {
 public:
