@@ -129,7 +129,7 @@ public:
         {
             const char *nom;
             unsigned symbole;
-        } symboles[] = {{"Escape", 0xff1b}, {"Return", 0xff0d}, {"c", 0x63}, {"s", 0x73}};
+        } symboles[] = {{"Escape", 0xff1b}, {"Return", 0xff0d}, {"F3", 0xffc0}, {"c", 0x63}, {"s", 0x73}};
         unsigned symbole = 0;
         for (const auto &s : symboles) {
             if (qstrcmp(s.nom, nom) == 0)
@@ -243,7 +243,11 @@ public:
         {
             const char *nom;
             Qt::Key touche;
-        } touches[] = {{"Escape", Qt::Key_Escape}, {"Return", Qt::Key_Return}, {"c", Qt::Key_C}, {"s", Qt::Key_S}};
+        } touches[] = {{"Escape", Qt::Key_Escape},
+                       {"Return", Qt::Key_Return},
+                       {"F3", Qt::Key_F3},
+                       {"c", Qt::Key_C},
+                       {"s", Qt::Key_S}};
         QWidget *cible = QApplication::activeModalWidget();
         if (!cible)
             cible = QApplication::focusWidget();

@@ -55,7 +55,8 @@ public:
     virtual void cliquer(QWidget *fenetre, QPoint point, bool droit = false) = 0;
     // A left click somewhere on a window, wherever it stands.
     virtual void cliquerDessus(QWidget *fenetre) = 0;
-    // A key, with Ctrl and Shift held where asked: "Escape", "Return", "c".
+    // A key, with Ctrl and Shift held where asked: "Escape", "Return", "F3",
+    // "c", "s".
     virtual void touche(const char *nom, bool ctrlMaj = false) = 0;
 };
 

@@ -23,7 +23,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QShortcut>
@@ -220,6 +222,13 @@ TEST_F(SurLaPile, ChaqueFenetreEstAuDessusDeLaPrincipaleEtRendLeClavierASonChamp
              f.EditNAISSANCE->setText(QStringLiteral("31/02/1966"));
              e.cliquer(&f, centreDe(f.Image10, &f));
          }},
+        {"Équations actuelles, from its key",
+         [](SurLaPile &, Tprogramform &f, TEntree &e) {
+             if (e.parLaPile())
+                 e.touche("F3");
+             else
+                 emit f.RaccourciActuelles->activated();
+         }},
         {"Enregistrer en PDF, from its keys: the file dialog",
          [](SurLaPile &, Tprogramform &f, TEntree &e) {
              if (e.parLaPile())
@@ -351,7 +360,7 @@ TEST_F(SurLaPile, ImprimerPuisOuiImprimeLaFiche)
             FAIL() << "no private CUPS server (KALDIRON_CUPS_ECRANS): ./kaldiron test starts them";
         GTEST_SKIP() << "no private CUPS server (KALDIRON_CUPS_ECRANS)";
     }
-    // A name of this stack's own: the queue is shared with the other stacks' runs.
+    // A name of this stack's own, read back from the printed sheet.
     const QString nom = QString::fromLatin1(pile->nom).toUpper();
     fenetre->EditNOM->setText(nom);
     const QList<int> avant = file->tousLesTravaux();
@@ -360,14 +369,35 @@ TEST_F(SurLaPile, ImprimerPuisOuiImprimeLaFiche)
                                entree->touche("Return");
                                return true;
                            });
-    QList<int> vus = avant;
-    bool imprimee = false;
-    for (int essai = 0; essai < 10 && !imprimee; ++essai) {
-        const int travail = file->attendreNouveauTravailTermine(vus, 30000);
-        ASSERT_NE(travail, 0) << "no job printed; the server's log:\n" << file->journal().toStdString();
-        vus << travail;
-        imprimee = TPdfLu(file->pdfDuTravail(travail, 10000)).texte().contains(nom);
+    // A box that opens meanwhile (the print failed) is read and closed, so
+    // that the wait below does not run under it.
+    QString boite;
+    QTimer veille;
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        if (auto *b = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boite = b->text();
+            b->reject();
+        }
+    });
+    veille.start(200);
+    // The job accepted is what the program did; the sheet cups-pdf writes
+    // once the job is done, later on a loaded machine, tells whose it is.
+    QList<int> lus = avant;
+    bool acceptee = false, imprimee = false;
+    QElapsedTimer chrono;
+    chrono.start();
+    while (!imprimee && chrono.elapsed() < 90000) {
+        QTest::qWait(200);
+        ASSERT_TRUE(boite.isEmpty()) << "the print ended in the box: " << boite.toStdString();
+        acceptee = acceptee || file->tousLesTravaux().size() > avant.size();
+        for (int travail : file->travauxTermines()) {
+            if (lus.contains(travail))
+                continue;
+            lus << travail;
+            imprimee = imprimee || TPdfLu(file->pdfDuTravail(travail, 10000)).texte().contains(nom);
+        }
     }
+    ASSERT_TRUE(acceptee) << "no job reached the queue; the server's log:\n" << file->journal().toStdString();
     EXPECT_TRUE(imprimee) << "no printed sheet carries the name " << nom.toStdString();
     EXPECT_TRUE(clavierDans(fenetre->EditNOM));
 }

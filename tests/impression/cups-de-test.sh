@@ -19,8 +19,8 @@
 #   clavier     queue KaldironPDF, the default, for the sheet printed from
 #               the keyboard alone on a real X server
 #   ecrans      queue KaldironPDF, the default, for the screen tests on the
-#               desktop stacks (tests/ecran), which print at the same time as
-#               those on principal
+#               desktop stacks (tests/ecran), one stack after the other, while
+#               the tests on principal print
 # and servers that misbehave (serveur-ipp-factice, in python3), each with the
 # journal of what it was asked next to its socket:
 #   muet        takes the connection, never answers
