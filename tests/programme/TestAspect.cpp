@@ -6,11 +6,16 @@
 
 #include "Chart.h"
 #include "GradPan.h"
+#include "ImagePeinte.h"
+#include "Images.h"
 #include "TraductionQt.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QResource>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 
@@ -118,6 +123,35 @@ TEST_F(FenetrePrincipale, CapturesAuDemarrageEtApresNouveau)
     EXPECT_EQ(demarrage.pixelColor(248, 127), QColor(160, 150, 131));
     EXPECT_EQ(demarrage.pixelColor(350, 283), QColor(255, 255, 255)); // arrows of EDITPOIDS
     EXPECT_NE(demarrage, nouveau);
+}
+
+// The renderings the first frame reads (the window's pictures, the window
+// icon at the sizes X11 is handed) lie together in the program's file, one
+// after another, so that reading them maps their pages and few others.
+TEST_F(FenetrePrincipale, LesImagesDeLaPremiereImageSontRangeesEnsemble)
+{
+    QStringList rendus;
+    for (const TImagePeinte *image : fenetre->findChildren<TImagePeinte *>())
+        rendus << TImages::rendu(image->image(), 1.0);
+    for (const int cote : TImages::taillesIcone()) {
+        const QString icone = TImages::renduIcone(TImage::IconeApplication, cote);
+        rendus << (icone.isEmpty() || !QResource(icone).isValid() ? TImages::rendu(TImage::IconeApplication, 1.0)
+                                                                  : icone);
+    }
+    rendus.removeDuplicates();
+    ASSERT_GE(rendus.size(), 16);
+    const uchar *debut = nullptr, *fin = nullptr;
+    qint64 total = 0;
+    for (const QString &chemin : rendus) {
+        const QResource ressource(chemin);
+        ASSERT_TRUE(ressource.isValid()) << chemin.toStdString();
+        const uchar *d = ressource.data();
+        debut = debut ? std::min(debut, d) : d;
+        fin = std::max(fin, d + ressource.size());
+        total += ressource.size();
+    }
+    // Each resource is preceded by its length, and aligned.
+    EXPECT_LE(fin - debut, total + 8 * rendus.size());
 }
 
 } // namespace
