@@ -3,10 +3,12 @@
 
 // An object built the first time it is asked for, not before: the secondary
 // windows and the report, which the main window's first frame does not show,
-// cost the start nothing. The program hands the main window one maker per
-// object (app/Programme.cpp); the first request runs it, every later request
-// gives the same object. Given an object already built, or nothing, it builds
-// nothing.
+// cost the start nothing. Each has one maker: the program hands the main
+// window those of the About window, the report and the formula sheet
+// (app/Programme.cpp), the main window makes its own for "Équations
+// actuelles", which it wires to itself. The first request runs the maker,
+// every later request gives the same object. Given an object already built,
+// or nothing, it builds nothing.
 
 #include <functional>
 #include <type_traits>
