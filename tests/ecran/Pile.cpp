@@ -360,14 +360,18 @@ QList<unsigned long> X11::empilement()
 
 void TTraceWayland::capturer()
 {
-    char modele[] = "/tmp/kaldiron-trace-wayland-XXXXXX";
-    const int fd = mkstemp(modele);
+    // Beside the test's other captures, one file per stack, kept after the
+    // run for whoever reads a failure.
+    const QByteArray pile = qgetenv("KALDIRON_PILE");
+    const QByteArray chemin =
+        QByteArray(KALDIRON_DOSSIER_CAPTURES) + "/trace-" + (pile.isEmpty() ? QByteArray("hors-pile") : pile) + ".log";
+    const int fd = open(chemin.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         return;
     fflush(stderr);
     dup2(fd, STDERR_FILENO);
     close(fd);
-    qputenv("KALDIRON_TRACE_WAYLAND", modele);
+    qputenv("KALDIRON_TRACE_WAYLAND", chemin);
     // libwayland reads it when the application connects.
     qputenv("WAYLAND_DEBUG", "client");
 }

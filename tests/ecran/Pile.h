@@ -74,8 +74,8 @@ QString lancer(const QString &programme, const QStringList &arguments, int *stat
 } // namespace X11
 
 // What this process wrote on its standard error, sent to a file from the
-// start: on Wayland the protocol the program spoke (WAYLAND_DEBUG=client, set
-// here); beside it, anything Qt or a library complained about.
+// start (trace-<stack>.log in the test's build folder): on Wayland the protocol the program spoke
+// (WAYLAND_DEBUG=client, set here); beside it, anything Qt or a library complained about.
 class TTraceWayland
 {
 public:
