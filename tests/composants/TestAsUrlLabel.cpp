@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -248,6 +249,28 @@ TEST_F(AsUrlLabelTest, AuClavierLesTouchesLOuvrentEtLaFocaliteSeVoit)
     lien->clearFocus();
     EXPECT_EQ(couleurTexte(), QColor(Qt::white));
     EXPECT_FALSE(lien->font().underline());
+}
+
+// A key held on the link opens its target once: the keyboard's repeats
+// (25 a second) would open as many mail windows or browser tabs.
+TEST_F(AsUrlLabelTest, UneToucheTenueNOuvreQuUneFois)
+{
+    RecepteurUrl recepteur;
+    lien->setFocusPolicy(Qt::TabFocus);
+    fenetre.show();
+    QApplication::setActiveWindow(&fenetre);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    lien->setFocus(Qt::TabFocusReason);
+    for (Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyPress(lien, touche);
+        for (int repetition = 0; repetition < 5; ++repetition) {
+            QKeyEvent repetee(QEvent::KeyPress, touche, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(lien, &repetee);
+            EXPECT_TRUE(repetee.isAccepted());
+        }
+        QTest::keyRelease(lien, touche);
+    }
+    EXPECT_EQ(recepteur.ouvertes.size(), 3);
 }
 
 TEST_F(AsUrlLabelTest, UnLecteurDEcranLeVoitCommeUnLienQuIlPeutSuivre)

@@ -179,7 +179,9 @@ void TAsUrlLabel::keyPressEvent(QKeyEvent *event)
     const bool active = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     if (active && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
         event->accept();
-        activer();
+        // A held key opens the target once, not once per repeat of the keyboard.
+        if (!event->isAutoRepeat())
+            activer();
         return;
     }
     QLabel::keyPressEvent(event);

@@ -16,7 +16,8 @@ class QEnterEvent;
 // Right clicks and context-menu requests are left to the window.
 //
 // From the keyboard: a window that makes it a tab stop (setFocusPolicy) lets
-// Return, Enter or Space do what a left click does; while it has the focus
+// Return, Enter or Space do what a left click does (a held key once, not at
+// every repeat of the keyboard); while it has the focus
 // it shows its hover style, so that the focus is seen. To screen readers it
 // is a link whose press action does what a click does.
 //
