@@ -304,3 +304,25 @@ TEST(PlacerSegments, SegmentVideNAvancePasLaPlume)
 }
 
 } // namespace
+
+namespace {
+
+// The caption as a screen reader reads it: a raised run after "puissance", a
+// lowered one after "indice", never a "$" or an escape.
+TEST(TexteLu, LitLesSegmentsSansBalisage)
+{
+    const std::pair<const char *, const char *> cas[] = {
+        {"Age : ans", "Age : ans"},
+        {"$Clairance Hommes = 89,4 x Créatinine $>- 1,2 $x ( 55 - Age )",
+         "Clairance Hommes = 89,4 x Créatinine puissance - 1,2 x ( 55 - Age )"},
+        {"Créatinine$>-1,154$x Age", "Créatinine puissance -1,154 x Age"},
+        {"Scr$<0$ ; Scr$<1", "Scr indice 0 ; Scr indice 1"},
+        {"$!Attention$ : ~a", "Attention : ~a"},
+        {"x 1,210 ", "x 1,210"},
+        {"$$>$", ""},
+    };
+    for (const auto &[caption, lu] : cas)
+        EXPECT_EQ(TBalisage::texteLu(QString::fromUtf8(caption)).toStdString(), lu) << caption;
+}
+
+} // namespace

@@ -253,6 +253,20 @@ if verifier(propos is not None, "no About window after Shift+F1"):
     verifier(attendre(lambda: not a_letat(propos, Atspi.StateType.SHOWING)), "Escape did not close the About window")
     print("== the About window's links")
 
+# The formula sheet (F1): every line named as it shows, without its markup.
+touches("F1")
+formules = attendre(lambda: next((o for o in enfants(app) if o.get_role_name() == "dialog"
+                                  and o.get_name() == "Formules" and a_letat(o, Atspi.StateType.SHOWING)), None))
+if verifier(formules is not None, "no window 'Formules' after F1"):
+    lignes = [o.get_name() for o in tous(formules) if o is not formules]
+    for nom_ligne in lignes:
+        verifier(nom_ligne != "" and "$" not in nom_ligne, "a line of the formula sheet reads %r" % nom_ligne)
+    verifier("Clairance Hommes = 186,3 x Créatinine puissance - 1,154 x Age puissance - 0,203" in lignes,
+             "Levey MDRD for men reads otherwise: %s" % lignes)
+    touches("Escape")
+    verifier(attendre(lambda: not a_letat(formules, Atspi.StateType.SHOWING)), "Escape did not close the formula sheet")
+    print("== the formula sheet")
+
 # The window of the current equations (F3): every object named, no band.
 touches("F3")
 actuelles = attendre(lambda: next((o for o in enfants(app) if o.get_role_name() == "dialog"

@@ -10,6 +10,7 @@
 #include "OHSymbLabel.h"
 #include "Polices.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
@@ -251,6 +252,28 @@ TEST_F(Feuille, CaptionsAuCaracterePres)
                                                            "atinine"));
     EXPECT_EQ(label("Label16")->text().toUtf8(), QByteArray("La clairance de la cr\xc3\xa9"
                                                             "atinine est de 100 \xc3\xa0 140 ml/min chez l' adulte"));
+}
+
+// A screen reader reads each line as the sheet shows it: the exponents after
+// "puissance", no markup ("$>- 1,2" read as is sounds like a subtraction).
+TEST_F(Feuille, UnLecteurDEcranLitLesFormulesSansLeurBalisage)
+{
+    int formules = 0;
+    for (QLabel *l : feuille->findChildren<QLabel *>()) {
+        const QString nom = QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name);
+        EXPECT_FALSE(nom.contains(u'$')) << nom.toStdString();
+        EXPECT_FALSE(nom.isEmpty()) << l->objectName().toStdString();
+        formules += nom.contains(QStringLiteral("puissance")) ? 1 : 0;
+    }
+    EXPECT_EQ(formules, 4) << "the lines of Gates and Levey MDRD";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label("OHSymbLabel7"))->text(QAccessible::Name),
+              QStringLiteral("Clairance Noirs = Clairance Hommes ou Femmes x 1,210"));
+    const QString gates = QString::fromUtf8(
+        "Clairance Hommes = 89,4 x Créatinine puissance - 1,2 x ( 55 - Age ) x ( 0,447 x Créatinine puissance - 1,1 )");
+    bool trouvee = false;
+    for (QLabel *l : feuille->findChildren<QLabel *>())
+        trouvee = trouvee || QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name) == gates;
+    EXPECT_TRUE(trouvee) << "no line reads " << gates.toStdString();
 }
 
 TEST_F(Feuille, Label11ALaLargeurDeSonTexteBordDroitA697)

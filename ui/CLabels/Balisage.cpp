@@ -53,6 +53,23 @@ std::vector<TSegment> TBalisage::segments(const QString &caption)
     return runs;
 }
 
+QString TBalisage::texteLu(const QString &caption)
+{
+    QString lu;
+    for (const TSegment &run : segments(caption)) {
+        if (run.texte.isEmpty())
+            continue;
+        if (run.police != TPoliceSegment::Petite) {
+            lu += run.texte;
+            continue;
+        }
+        // Set apart from what it raises or lowers, and from what follows.
+        lu += run.placement == TPlacementSegment::Haut ? QStringLiteral(" puissance ") : QStringLiteral(" indice ");
+        lu += run.texte + QLatin1Char(' ');
+    }
+    return lu.simplified();
+}
+
 QSize TBalisage::mesurer(const TSegment &run, const TMesureSegment &mesure)
 {
     if (run.texte.isEmpty())

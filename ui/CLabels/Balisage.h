@@ -86,6 +86,11 @@ public:
     // of an escape alone is kept, with an empty text.
     static std::vector<TSegment> segments(const QString &caption);
 
+    // The caption as it reads, for screen readers: the runs' texts in order,
+    // a raised run after "puissance" and a lowered one after "indice" (a raised
+    // "- 1,2" read flat would read as a subtraction), blanks run together.
+    static QString texteLu(const QString &caption);
+
     // The size of a run; a run with nothing left to draw measures 0 x 0.
     static QSize mesurer(const TSegment &run, const TMesureSegment &mesure);
 

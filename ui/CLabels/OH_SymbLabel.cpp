@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OH_SymbLabel.h"
 
+#include "Accessibilite.h"
 #include "Polices.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -10,9 +12,30 @@
 
 #include <algorithm>
 
+namespace {
+
+// A screen reader reads the caption as the label shows it, not its markup.
+class TAccessibleSymbLabel : public QAccessibleWidget
+{
+public:
+    explicit TAccessibleSymbLabel(TOH_SymbLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return TBalisage::texteLu(static_cast<TOH_SymbLabel *>(widget())->text());
+        return QAccessibleWidget::text(t);
+    }
+};
+
+} // namespace
+
 TOH_SymbLabel::TOH_SymbLabel(QWidget *parent)
     : QLabel(parent)
 {
+    Accessibilite::installerInterface<TOH_SymbLabel, TAccessibleSymbLabel>();
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

@@ -12,7 +12,8 @@
 // while they are not set), Alignment and Layout are the label's alignment
 // flags. Like the plain label of the toolkit the program was designed with,
 // it sizes itself to its caption while AutoSize is on, the caption measured
-// as one plain text in the normal font, "$" and escapes counted.
+// as one plain text in the normal font, "$" and escapes counted. Screen
+// readers read its caption as it shows (TBalisage::texteLu), not its markup.
 //
 // The label owns three extra fonts, SmallFont, StrongFont and SymbolFont;
 // assigning one copies its attributes, and any change to one repaints the
