@@ -11,8 +11,10 @@
 #include "DossierPatient.h"
 #include "FlatComboBox.h"
 #include "GraphiqueStades.h"
+#include "OHSymbLabel.h"
 #include "Polices.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
@@ -100,11 +102,19 @@ TEST_F(Actuelles, Disposition)
                 EXPECT_GE(f.Lignes[i].nom->geometry().top(), f.Lignes[i - 1].nom->geometry().bottom() + 1);
             }
         }
-        // The equations' text fits its box.
-        const QRect texte = f.LabelEquations->fontMetrics().boundingRect(
-            f.LabelEquations->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-            f.LabelEquations->text());
-        EXPECT_LE(texte.height(), f.LabelEquations->height());
+        // The equations' lines, one under the other in their box, each
+        // typeset within its label, a line of the label's font high.
+        for (int i = 0; i < TActuellesForm::NombreLignesEquations; ++i) {
+            const TOHSymbLabel *ligne = f.LignesEquations[i];
+            SCOPED_TRACE(ligne->objectName().toStdString());
+            EXPECT_TRUE(f.LabelEquations->rect().contains(ligne->geometry()));
+            if (i > 0) {
+                EXPECT_EQ(ligne->geometry().top(), f.LignesEquations[i - 1]->geometry().bottom() + 1);
+            }
+            const QSize texte = ligne->MeasureMarkup(ligne->text());
+            EXPECT_LE(texte.width(), ligne->width());
+            EXPECT_LE(ligne->fontMetrics().height(), ligne->height());
+        }
         f.grab().save(QDir(QStringLiteral(KALDIRON_DOSSIER_CAPTURES)).filePath(QStringLiteral("actuelles.png")));
     }));
 }
@@ -271,6 +281,113 @@ TEST_F(Actuelles, DrawnForThePixelDensity)
             EXPECT_LE(melanges, 1) << "the edge at " << limite << " is blurred";
         }
     }));
+}
+
+// The three equations as the symbol label typesets them: the same texts as
+// when they were written on one line with "^" before each exponent, every
+// exponent in the small font with its baseline above the line's; drawn, the
+// exponent α stands clear above the line's baseline. A screen reader reads
+// each line in words, the exponents after "puissance".
+TEST(ActuellesSeule, TheEquationsAreTypesetWithTheirExponentsRaised)
+{
+    TActuellesForm f;
+    QStringList lignes;
+    for (const TOHSymbLabel *ligne : f.LignesEquations) {
+        QString texte;
+        for (const TSegment &run : TBalisage::segments(ligne->text())) {
+            if (run.police == TPoliceSegment::Petite && run.placement == TPlacementSegment::Haut)
+                texte += u'^';
+            else
+                EXPECT_EQ(run.police, TPoliceSegment::Normale) << run.texte.toStdString();
+            texte += run.texte;
+        }
+        lignes << texte;
+    }
+    EXPECT_EQ(lignes.join(u' '),
+              QStringLiteral(
+                  "CKD-EPI 2021 = 142 × min(Scr/κ ; 1)^α × max(Scr/κ ; 1)^−1,200 × 0,9938^âge × 1,012 (femmes) ; "
+                  "Scr en mg/dl, κ = 0,7 (femmes) ou 0,9 (hommes), α = −0,241 (femmes) ou −0,302 (hommes). "
+                  "Inker LA et al., N Engl J Med 2021;385:1737-49. "
+                  "EKFC = 107,3 × (Scr/Q)^α × 0,990^(âge − 40) après 40 ans ; α = −0,322 si Scr/Q < 1, −1,132 sinon ; "
+                  "Scr en µmol/l, Q = 80 (hommes) ou 62 (femmes) après 25 ans, fonction de l'âge jusqu'à 25 ans. "
+                  "Pottel H et al., Ann Intern Med 2021;174:183-91. "
+                  "MDRD IDMS = 175 × Scr^−1,154 × âge^−0,203 × 0,742 (femmes) × 1,212 (peau noire) ; Scr en mg/dl, "
+                  "dosage standardisé (IDMS). Levey AS et al., Clin Chem 2007;53:766-72. "
+                  "Les trois équations s'appliquent à partir de 18 ans ; les cinq formules du programme donnent des "
+                  "ml/min."));
+    // Each equation starts a line.
+    EXPECT_TRUE(lignes[0].startsWith(QStringLiteral("CKD-EPI 2021 = ")));
+    EXPECT_TRUE(lignes[2].startsWith(QStringLiteral("EKFC = ")));
+    EXPECT_TRUE(lignes[4].startsWith(QStringLiteral("MDRD IDMS = ")));
+    EXPECT_TRUE(lignes[6].startsWith(QStringLiteral("Les trois équations")));
+
+    // Baselines: every exponent's above its line's, by two pixels at least.
+    int exposants = 0;
+    for (const TOHSymbLabel *ligne : f.LignesEquations) {
+        const QFontMetrics normale(ligne->runFont(TPoliceSegment::Normale), ligne);
+        const QFontMetrics petite(ligne->runFont(TPoliceSegment::Petite), ligne);
+        EXPECT_LT(ligne->runFont(TPoliceSegment::Petite).pixelSize(), ligne->font().pixelSize());
+        EXPECT_EQ(ligne->runColor(TPoliceSegment::Petite), ligne->fontColor());
+        const TRectBalisage boite =
+            ligne->MarkupBox(ligne->text(), {0, 0, ligne->width(), ligne->height()}, ligne->alignment());
+        int ligneDeBase = -1;
+        for (const TSegmentPlace &p : TBalisage::placerSegments(ligne->text(), boite, ligne->runMeasure())) {
+            if (p.segment.police == TPoliceSegment::Normale) {
+                ligneDeBase = p.rect.T + normale.ascent();
+                continue;
+            }
+            ++exposants;
+            ASSERT_GE(ligneDeBase, 0) << "an exponent after its base";
+            EXPECT_LE(p.rect.T + petite.ascent(), ligneDeBase - 2) << p.segment.texte.toStdString();
+        }
+    }
+    EXPECT_EQ(exposants, 7);
+
+    // Drawn at the screen's density: the lowest row the exponent α of the
+    // first line inks lies above the line's baseline.
+    const TOHSymbLabel *premiere = f.LignesEquations[0];
+    const QImage image = f.grab().toImage();
+    const qreal ppp = image.devicePixelRatio();
+    const QPoint origine = premiere->mapTo(&f, QPoint(0, 0));
+    const TRectBalisage boite =
+        premiere->MarkupBox(premiere->text(), {0, 0, premiere->width(), premiere->height()}, premiere->alignment());
+    const std::vector<TSegmentPlace> places =
+        TBalisage::placerSegments(premiere->text(), boite, premiere->runMeasure());
+    ASSERT_GE(places.size(), 2u);
+    ASSERT_EQ(places[1].segment.texte, QStringLiteral("α"));
+    const QRgb fond = image.pixel(int((origine.x() - 4) * ppp), int((origine.y() + 2) * ppp));
+    int basEncre = -1;
+    for (int y = int(origine.y() * ppp); y < int((origine.y() + premiere->height()) * ppp); ++y)
+        for (int x = int((origine.x() + places[1].rect.L) * ppp);
+             x < int((origine.x() + places[1].rect.L + places[1].taille.width()) * ppp); ++x)
+            if (qGray(image.pixel(x, y)) > qGray(fond) + 60)
+                basEncre = y;
+    ASSERT_GE(basEncre, 0) << "α is drawn";
+    const QFontMetrics normale(premiere->font(), premiere);
+    const double ligneDeBase = (origine.y() + normale.ascent()) * ppp;
+    EXPECT_LE(basEncre, ligneDeBase - 2 * ppp) << "α's lowest row " << basEncre << ", the baseline " << ligneDeBase;
+
+    // Read in words.
+    QStringList lues;
+    for (TOHSymbLabel *ligne : f.LignesEquations) {
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(ligne);
+        ASSERT_TRUE(interface);
+        const QString nom = interface->text(QAccessible::Name);
+        EXPECT_FALSE(nom.contains(u'$')) << nom.toStdString();
+        if (QAccessibleTextInterface *texte = interface->textInterface()) {
+            EXPECT_FALSE(texte->text(0, texte->characterCount()).contains(u'$'));
+        }
+        lues << nom;
+    }
+    EXPECT_EQ(lues[0], QStringLiteral("CKD-EPI 2021 = 142 × min(Scr/κ ; 1) puissance α × max(Scr/κ ; 1) puissance "
+                                      "−1,200 × 0,9938 puissance âge × 1,012 (femmes) ; Scr en mg/dl,"));
+    EXPECT_EQ(lues[2], QStringLiteral("EKFC = 107,3 × (Scr/Q) puissance α × 0,990 puissance (âge − 40) après 40 ans ; "
+                                      "α = −0,322 si Scr/Q < 1, −1,132 sinon ; Scr en µmol/l,"));
+    EXPECT_EQ(lues[4], QStringLiteral("MDRD IDMS = 175 × Scr puissance −1,154 × âge puissance −0,203 × 0,742 (femmes) "
+                                      "× 1,212 (peau noire) ; Scr en mg/dl, dosage standardisé (IDMS)."));
+    EXPECT_EQ(lues[5], QStringLiteral("Levey AS et al., Clin Chem 2007;53:766-72."));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.LabelEquations)->text(QAccessible::Name),
+              QStringLiteral("Les trois équations et leurs références"));
 }
 
 // The window drawn into a picture of its size at the screen's density. At a

@@ -5,6 +5,7 @@
 #include "FloatFormat.h"
 #include "GradPan.h"
 #include "GraphiqueStades.h"
+#include "OHSymbLabel.h"
 #include "Polices.h"
 #include "PresentationEstimateurs.h"
 #include "Stades.h"
@@ -49,16 +50,28 @@ static_assert(std::size(anneesClairances) == NombreEstimateurs, "every estimator
 constexpr int anneesActuels[] = {2021, 2021, 2007};
 static_assert(std::size(anneesActuels) == NombreEstimateursActuels, "every equation has its year");
 
-const char *const textesEquations =
-    "CKD-EPI 2021 = 142 × min(Scr/κ ; 1)^α × max(Scr/κ ; 1)^−1,200 × 0,9938^âge × 1,012 (femmes) ; Scr en mg/dl, "
+// The three equations and the line under them, typeset by the symbol label:
+// "$" cuts runs, ">" raises an exponent in the small font. One label a line,
+// each broken by hand within the window's width; the lines of one equation
+// follow one another.
+const char *const lignesEquations[] = {
+    "CKD-EPI 2021 = 142 × min(Scr/κ ; 1)$>α$ × max(Scr/κ ; 1)$>−1,200$ × 0,9938$>âge$ × 1,012 (femmes) ; Scr en mg/dl,",
     "κ = 0,7 (femmes) ou 0,9 (hommes), α = −0,241 (femmes) ou −0,302 (hommes). "
-    "Inker LA et al., N Engl J Med 2021;385:1737-49.\n"
-    "EKFC = 107,3 × (Scr/Q)^α × 0,990^(âge − 40) après 40 ans ; α = −0,322 si Scr/Q < 1, −1,132 sinon ; Scr en µmol/l, "
+    "Inker LA et al., N Engl J Med 2021;385:1737-49.",
+    "EKFC = 107,3 × (Scr/Q)$>α$ × 0,990$>(âge − 40)$ après 40 ans ; α = −0,322 si Scr/Q < 1, −1,132 sinon ; "
+    "Scr en µmol/l,",
     "Q = 80 (hommes) ou 62 (femmes) après 25 ans, fonction de l'âge jusqu'à 25 ans. "
-    "Pottel H et al., Ann Intern Med 2021;174:183-91.\n"
-    "MDRD IDMS = 175 × Scr^−1,154 × âge^−0,203 × 0,742 (femmes) × 1,212 (peau noire) ; Scr en mg/dl, dosage "
-    "standardisé (IDMS). Levey AS et al., Clin Chem 2007;53:766-72.\n"
-    "Les trois équations s'appliquent à partir de 18 ans ; les cinq formules du programme donnent des ml/min.";
+    "Pottel H et al., Ann Intern Med 2021;174:183-91.",
+    "MDRD IDMS = 175 × Scr$>−1,154$ × âge$>−0,203$ × 0,742 (femmes) × 1,212 (peau noire) ; Scr en mg/dl, dosage "
+    "standardisé (IDMS).",
+    "Levey AS et al., Clin Chem 2007;53:766-72.",
+    "Les trois équations s'appliquent à partir de 18 ans ; les cinq formules du programme donnent des ml/min.",
+};
+static_assert(std::size(lignesEquations) == TActuellesForm::NombreLignesEquations, "one label a line");
+
+// The lines' small type: the text 11 pixels high, its exponents 8, in one
+// colour; one line every 14 pixels.
+constexpr int hauteurLigneEquation = 14;
 
 QLabel *etiquette(QWidget *parent, const char *nom, const QRect &position, const QFont &police, const QColor &couleur,
                   Qt::Alignment alignement)
@@ -154,12 +167,26 @@ TActuellesForm::TActuellesForm(QWidget *parent)
     const int hautNote = Graphique->geometry().bottom() + 8;
     LabelNote = etiquette(this, "LabelNote", {gaucheNom, hautNote, Largeur - 2 * gaucheNom, 20},
                           Polices::arial(13, true), JaunePale, gauche);
-    LabelEquations = etiquette(this, "LabelEquations",
-                               {gaucheNom, hautNote + 26, Largeur - 2 * gaucheNom, Hauteur - hautNote - 26 - 8},
-                               Polices::arial(11), Qt::white, Qt::AlignLeft | Qt::AlignTop);
-    LabelEquations->setWordWrap(true);
-    LabelEquations->setText(QString::fromUtf8(textesEquations));
+    LabelEquations = new QWidget(this);
+    LabelEquations->setObjectName(QStringLiteral("LabelEquations"));
+    LabelEquations->setGeometry(gaucheNom, hautNote + 26, Largeur - 2 * gaucheNom, Hauteur - hautNote - 26 - 8);
     LabelEquations->setAccessibleName(QStringLiteral("Les trois équations et leurs références"));
+    for (int i = 0; i < NombreLignesEquations; ++i) {
+        auto *ligne = new TOHSymbLabel(LabelEquations);
+        ligne->setObjectName(QStringLiteral("LigneEquation") + QString::number(i));
+        ligne->setAutoSize(false);
+        ligne->setTransparent(true);
+        ligne->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ligne->setFont(Polices::arial(11));
+        ligne->setFontColor(Qt::white);
+        ligne->setSmallFont(Polices::arial(8), Qt::white);
+        ligne->setGeometry(0, i * hauteurLigneEquation, LabelEquations->width(), hauteurLigneEquation);
+        const QString caption = QString::fromUtf8(lignesEquations[i]);
+        ligne->setText(caption);
+        // Read in words, the exponents after "puissance", not as markup.
+        ligne->setAccessibleName(TBalisage::texteLu(caption));
+        LignesEquations.at(i) = ligne;
+    }
 
     RaccourciCopier = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")), this);
     RaccourciCopier->setContext(Qt::WindowShortcut);

@@ -6,10 +6,10 @@
 // creatinine), in one table (name, year, value, unit), then as bars on one
 // axis over the stages of chronic kidney disease, one line saying which
 // stages they cover, and the three equations with their references in small
-// type. A secondary window as the formula sheet is: frameless, modal over the
-// main window, closed by a right-click or Escape. It computes nothing: the
-// main window hands it the estimates of the entries it shows each time it
-// opens it.
+// type, typeset as the formula sheet's (exponents raised). A secondary window
+// as the formula sheet is: frameless, modal over the main window, closed by a
+// right-click or Escape. It computes nothing: the main window hands it the
+// estimates of the entries it shows each time it opens it.
 
 #include "CalculClairance.h"
 #include "FenetreSecondaire.h"
@@ -23,6 +23,7 @@ class QLabel;
 class QShortcut;
 class TGradPan;
 class TGraphiqueStades;
+class TOHSymbLabel;
 
 // The eight estimates of one computation, as the main window shows them.
 struct TEstimationsActuelles
@@ -73,7 +74,11 @@ public:
     std::array<TLigne, NombreLignes> Lignes{};
     TGraphiqueStades *Graphique = nullptr;
     QLabel *LabelNote = nullptr;
-    QLabel *LabelEquations = nullptr;
+    // The box the three equations and their references stand in, a symbol
+    // label a line.
+    static constexpr int NombreLignesEquations = 7;
+    QWidget *LabelEquations = nullptr;
+    std::array<TOHSymbLabel *, NombreLignesEquations> LignesEquations{};
 
     // Ctrl+Maj+C here copies the patient's record, as on the main window.
     QShortcut *RaccourciCopier = nullptr;
