@@ -303,31 +303,6 @@ TEST(PlacerSegments, SegmentVideNAvancePasLaPlume)
     EXPECT_EQ(places[2].segment.police, TPoliceSegment::Normale);
 }
 
-// What a screen reader is given: the runs' texts, a raised run after
-// "puissance", a lowered one after "indice", one blank either side; the
-// other escapes are only fonts, and no markup is left.
-TEST(TexteLu, DitLesExposantsEtLesIndicesEnMots)
-{
-    const struct
-    {
-        const char *caption; // UTF-8
-        const char *lu;
-    } cas[] = {
-        {"$Clairance Hommes = 186,3 x Créatinine $>- 1,154 $x Age $>- 0,203",
-         "Clairance Hommes = 186,3 x Créatinine puissance - 1,154 x Age puissance - 0,203"},
-        {"0,9938$>âge$ × 1,012", "0,9938 puissance âge × 1,012"},
-        {"Scr$<0$/κ", "Scr indice 0 /κ"},
-        {"a$!fort$~b", "afortb"},
-        {"sans balise, blanc final ", "sans balise, blanc final "},
-        {"x$>$ + 1", "x + 1"},
-        {"$$>2$", "puissance 2"},
-        {"$$$", ""},
-        {"si Scr/Q < 1", "si Scr/Q < 1"},
-    };
-    for (const auto &c : cas)
-        EXPECT_EQ(TBalisage::texteLu(QString::fromUtf8(c.caption)).toStdString(), std::string(c.lu)) << c.caption;
-}
-
 } // namespace
 
 namespace {

@@ -134,35 +134,3 @@ std::vector<TSegmentPlace> TBalisage::placerSegments(const QString &caption, con
     }
     return places;
 }
-
-QString TBalisage::texteLu(const QString &caption)
-{
-    QString lu;
-    // A word of its own: one blank before it (none at the start), one after.
-    const auto ajouterMot = [&lu](const QString &mot) {
-        while (lu.endsWith(u' '))
-            lu.chop(1);
-        if (!lu.isEmpty())
-            lu += u' ';
-        lu += mot + u' ';
-    };
-    bool apresPetite = false;
-    for (const TSegment &run : segments(caption)) {
-        if (run.police == TPoliceSegment::Petite) {
-            if (run.texte.trimmed().isEmpty())
-                continue;
-            ajouterMot(run.placement == TPlacementSegment::Bas ? QStringLiteral("indice")
-                                                               : QStringLiteral("puissance"));
-            ajouterMot(run.texte.trimmed());
-            apresPetite = true;
-            continue;
-        }
-        if (apresPetite && run.texte.startsWith(u' '))
-            lu.chop(1);
-        lu += run.texte;
-        apresPetite = false;
-    }
-    if (apresPetite)
-        lu.chop(1);
-    return lu;
-}

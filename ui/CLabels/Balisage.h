@@ -108,10 +108,4 @@ public:
     // previous one's width ends; a bottom run stands on the box bottom.
     static std::vector<TSegmentPlace> placerSegments(const QString &caption, const TRectBalisage &boite,
                                                      const TMesureSegment &mesure);
-
-    // The caption as a screen reader should say it: its runs' texts in order,
-    // "puissance" before a raised run and "indice" before a lowered one, each
-    // set apart by one blank; no markup character is left but those of the
-    // text.
-    static QString texteLu(const QString &caption);
 };

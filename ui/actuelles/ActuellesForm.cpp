@@ -181,10 +181,9 @@ TActuellesForm::TActuellesForm(QWidget *parent)
         ligne->setFontColor(Qt::white);
         ligne->setSmallFont(Polices::arial(8), Qt::white);
         ligne->setGeometry(0, i * hauteurLigneEquation, LabelEquations->width(), hauteurLigneEquation);
-        const QString caption = QString::fromUtf8(lignesEquations[i]);
-        ligne->setText(caption);
-        // Read in words, the exponents after "puissance", not as markup.
-        ligne->setAccessibleName(TBalisage::texteLu(caption));
+        // Screen readers read it as the symbol label has it read: in words,
+        // the exponents after "puissance".
+        ligne->setText(QString::fromUtf8(lignesEquations[i]));
         LignesEquations.at(i) = ligne;
     }
 
