@@ -119,11 +119,6 @@ int TQRCups::attendreEncore(_http_s *, void *moi)
     return 1;
 }
 
-QString TQRCups::serveur() const
-{
-    return m_cups ? QString::fromUtf8(m_cups->cupsServer()) : QString();
-}
-
 void TQRCups::noterRaisonCups()
 {
     m_raison = QString::fromUtf8(m_cups->cupsLastErrorString()).trimmed();
@@ -174,6 +169,7 @@ TQRCups::TRecherche TQRCups::chercherParDefaut()
     m_cups = TBibliothequeCups::systeme(m_raison);
     if (!m_cups)
         return TRecherche::SansBibliotheque;
+    m_serveur = QString::fromUtf8(m_cups->cupsServer());
     if (!connecter(int(m_echeance.remainingTime()))) {
         if (m_abandon)
             return TRecherche::Abandonnee;

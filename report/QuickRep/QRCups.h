@@ -13,7 +13,8 @@
 // the document accepted, ends at the deadline given, and a step that meets it
 // ends as TIssue::SansReponse. The object is used by one thread at a time,
 // which may be another than the one that made it; abandonner() alone may be
-// called from any thread meanwhile.
+// called from any thread meanwhile. Its steps and its destruction call
+// libcups; serveur(), nom(), raison() and travailCree() do not.
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -60,8 +61,9 @@ public:
     // from "none is the default".
     TRecherche chercherParDefaut();
 
-    // The server asked (a host name or a local socket), as CUPS names it.
-    QString serveur() const;
+    // The server asked (a host name or a local socket), as CUPS named it to
+    // the look-up.
+    QString serveur() const { return m_serveur; }
     // The destination found, and whether it said it takes jobs.
     QString nom() const;
     bool accepteLesTravaux() const;
@@ -116,6 +118,7 @@ private:
     int m_travail = 0;
     int m_etatTravail = 0; // job-state, as the document's answer gave it
     QString m_raison;
+    QString m_serveur;
 
     QDeadlineTimer m_echeance;
     std::atomic_bool m_abandon{false};

@@ -219,9 +219,17 @@ TQuickRep::TAvis TQuickRep::imprimerSurCups()
     // cannot be found, or that does not take jobs, is told before anything
     // is rendered. One that takes them gets its job created while the page
     // is being rendered.
-    TQRCups cups{QDeadlineTimer(delaiServeurMs)};
+    auto fil = std::make_unique<TQRCups>(QDeadlineTimer(delaiServeurMs));
+    TQRCups &cups = *fil;
     m_cups = &cups;
-    const auto oublier = qScopeGuard([this] { m_cups = nullptr; });
+    // Closed on the print thread too, as every other libcups call, without
+    // waiting for it.
+    const auto oublier = qScopeGuard([this, &fil] {
+        m_cups = nullptr;
+        if (m_executant)
+            QMetaObject::invokeMethod(
+                m_executant.get(), [cups = std::move(fil)]() mutable { cups.reset(); }, Qt::QueuedConnection);
+    });
     const QSizeF papier = QPageSize(Page.paperSize).size(QPageSize::Millimeter);
     TQRCups::TRecherche recherche = TQRCups::TRecherche::Abandonnee;
     TQRCups::TIssue creation = TQRCups::TIssue::Abandonnee;
@@ -288,6 +296,13 @@ TQuickRep::TAvis TQuickRep::imprimerSurCups()
         if (envoi == TQRCups::TIssue::Faite)
             suspendue = cups.suspendue();
     });
+    // Given up while the server was taking the document (the question was
+    // open when it accepted it): the job it holds is cancelled all the same.
+    if (m_abandonDemande) {
+        if (envoi == TQRCups::TIssue::Faite)
+            horsInterface([&cups] { cups.annuler(); });
+        return {};
+    }
     switch (envoi) {
     case TQRCups::TIssue::Faite:
         break;

@@ -12,6 +12,7 @@
 
 #include "BoitesScriptees.h"
 #include "Chart.h"
+#include "EspionCups.h"
 #include "FileCups.h"
 #include "FlatComboBox.h"
 #include "FlatEdit.h"
@@ -137,6 +138,21 @@ TEST_F(FileCups, LaFicheArriveDansLaFileSousSonNomEtSortEnUnePageA4)
         EXPECT_GE(mots.first().boite.top(), margeHaut + b.haut - 0.5) << nom;
         EXPECT_LE(mots.first().boite.bottom(), margeHaut + b.haut + hauteurMm(police(b)) + 0.5) << nom;
     }
+}
+
+// Every libcups call of a print that succeeds, the server's name and the
+// connection's close included, is made on the print thread.
+TEST_F(FileCups, CupsNEstAppeleQueSurLeFilDImpression)
+{
+    ASSERT_TRUE(EspionCups::installer()) << "the system's libcups cannot be opened";
+    const int avant = EspionCups::appels;
+    const int avantSurLInterface = EspionCups::appelsSurLInterface;
+    const QList<int> termines = m_file->travauxTermines();
+    rapport->Print();
+    EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(m_file->attendreNouveauTravailTermine(termines, 60000), 0) << m_file->journal().toStdString();
+    EXPECT_GT(EspionCups::appels, avant);
+    EXPECT_EQ(EspionCups::appelsSurLInterface - avantSurLInterface, 0);
 }
 
 TEST_F(FileCups, LeClicSurImprimerDeLaFenetreEnvoieLaFicheSurLaFileParDefaut)

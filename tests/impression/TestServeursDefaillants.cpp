@@ -5,13 +5,15 @@
 // what happened, while the interface thread goes on running its events under
 // a busy cursor; the server is left without a job, or with the job cancelled.
 // Giving the print up from the main window ("Quitter", the window's close)
-// cancels the job the server made.
+// cancels the job the server made. libcups is called on the print thread
+// alone.
 //
 // One server per test program run (CUPS reads its server once per process):
 // the suite names the variable that holds its socket.
 
 #include "BoitesScriptees.h"
 #include "Chart.h"
+#include "EspionCups.h"
 #include "FileCups.h"
 #include "HorlogeFixe.h"
 #include "QuickReportImage.h"
@@ -78,6 +80,9 @@ protected:
             rapport->QuickRepNeedData(Sender, MoreData);
         };
         m_debutJournal = journal().size();
+        ASSERT_TRUE(EspionCups::installer()) << "the system's libcups cannot be opened";
+        m_appelsCupsAvant = EspionCups::appels;
+        m_appelsCupsSurLInterfaceAvant = EspionCups::appelsSurLInterface;
     }
 
     // `imprimer`, while a timer on the interface thread counts its ticks and
@@ -107,10 +112,13 @@ protected:
     }
 
     // The interface ran its events all along, under the busy cursor, and no
-    // busy cursor is left. (A print that took a few ticks only shows no
-    // other cursor.)
+    // busy cursor is left (a print that took a few ticks only shows no
+    // other cursor); libcups was called on the print thread alone.
     void verifierInterfaceVivante()
     {
+        EXPECT_GT(EspionCups::appels, m_appelsCupsAvant) << "libcups was not called";
+        EXPECT_EQ(EspionCups::appelsSurLInterface - m_appelsCupsSurLInterfaceAvant, 0)
+            << "libcups was called on the interface thread";
         EXPECT_GE(battements, duree / battementMs / 2)
             << battements << " ticks in " << duree << " ms: the interface thread was held";
         if (duree >= 1000)
@@ -128,6 +136,16 @@ protected:
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(m_debutJournal);
+    }
+
+    // The main window, shown, printing through the report.
+    void montrerFenetre()
+    {
+        m_fenetre = std::make_unique<Tprogramform>(boites, m_horloge);
+        m_fenetre->setFenetres(nullptr, rapport.get(), nullptr);
+        rapport->setGraphiqueEcran(m_fenetre->Chart1);
+        m_fenetre->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_fenetre.get()));
     }
 
     QStringList travauxDuJournal() const
@@ -151,6 +169,10 @@ protected:
     QSet<int> curseurs;
     qint64 duree = 0;
     qsizetype m_debutJournal = 0;
+    HorlogeFixe m_horloge{QDate(2026, 12, 20)};
+    std::unique_ptr<Tprogramform> m_fenetre;
+    int m_appelsCupsAvant = 0;
+    int m_appelsCupsSurLInterfaceAvant = 0;
 };
 
 #define KALDIRON_SUITE_SERVEUR(Suite, variable)                                                                        \
@@ -168,6 +190,7 @@ KALDIRON_SUITE_SERVEUR(ServeurMuetAuDocument, "KALDIRON_CUPS_DOCUMENT")
 KALDIRON_SUITE_SERVEUR(ServeurSourd, "KALDIRON_CUPS_SOURD")
 KALDIRON_SUITE_SERVEUR(ConnexionCoupee, "KALDIRON_CUPS_COUPE")
 KALDIRON_SUITE_SERVEUR(SuspendueEnChemin, "KALDIRON_CUPS_SUSPENDUE")
+KALDIRON_SUITE_SERVEUR(ServeurLent, "KALDIRON_CUPS_LENT")
 
 // The limit, and a little more for a loaded machine; never the two minutes
 // libcups would wait on its own.
@@ -234,12 +257,8 @@ TEST_F(ServeurMuetAuDocument, AbandonneeLImpressionSArreteSansBoiteEtLeTravailEs
 // program. The window's close asks the same.
 TEST_F(ServeurMuetAuDocument, QuitterPendantLImpressionDemandeSiLAbandonnerEtLAnnule)
 {
-    HorlogeFixe horloge(QDate(2026, 12, 20));
-    Tprogramform fenetre(boites, horloge);
-    fenetre.setFenetres(nullptr, rapport.get(), nullptr);
-    rapport->setGraphiqueEcran(fenetre.Chart1);
-    fenetre.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    ASSERT_NO_FATAL_FAILURE(montrerFenetre());
+    Tprogramform &fenetre = *m_fenetre;
     QSignalSpy fin(&fenetre, &Tprogramform::finDemandee);
 
     boites.repondre(true);  // "Imprimer le contenu de la fiche en cours ?"
@@ -268,6 +287,43 @@ TEST_F(ServeurMuetAuDocument, QuitterPendantLImpressionDemandeSiLAbandonnerEtLAn
     boites.repondre(false);
     fenetre.PopupMenu1Popup();
     EXPECT_EQ(boites.questions.back(), Tprogramform::questionQuitter());
+}
+
+// "Quitter" is asked while the server takes the document, which it accepts
+// while the question is open: "Oui" gives the print up all the same, the job
+// accepted is cancelled and no box comes.
+TEST_F(ServeurLent, AbandonneeQuandLeDocumentEstAccepteEntreTempsLeTravailEstAnnule)
+{
+    ASSERT_NO_FATAL_FAILURE(montrerFenetre());
+    Tprogramform &fenetre = *m_fenetre;
+    QSignalSpy fin(&fenetre, &Tprogramform::finDemandee);
+
+    boites.repondre(true); // "Imprimer le contenu de la fiche en cours ?"
+    boites.repondre(true); // "Quitter": give the print up
+    // The question stays open until the server has answered the document
+    // (a second after it came) and the print's last request is over.
+    boites.pendantQuestion = [this] {
+        if (boites.questions.back() == Tprogramform::questionAbandonnerImpression())
+            QTest::qWait(2000);
+    };
+    QTimer::singleShot(300, &fenetre, [&fenetre] { fenetre.PopupMenu1Popup(); });
+    imprimerEnObservant([&fenetre] { fenetre.Image11Click(); });
+
+    EXPECT_EQ(boites.questions,
+              (QStringList{Tprogramform::questionImprimer(), Tprogramform::questionAbandonnerImpression()}));
+    EXPECT_EQ(fin.count(), 1);
+    EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boites.informations.isEmpty()) << boites.informations.join(QLatin1Char('\n')).toStdString();
+    verifierInterfaceVivante();
+    const QStringList lu = journal();
+    const QStringList travaux = travauxDuJournal();
+    ASSERT_FALSE(travaux.isEmpty()) << lu.join(QLatin1Char('|')).toStdString();
+    const QString numero = travaux.front().section(QLatin1Char(' '), 1, 1);
+    EXPECT_TRUE(lu.contains(QStringLiteral("requete Send-Document job %1").arg(numero)))
+        << lu.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(travaux, (QStringList{QStringLiteral("travail %1 pending").arg(numero),
+                                    QStringLiteral("travail %1 canceled").arg(numero)}))
+        << lu.join(QLatin1Char('|')).toStdString();
 }
 
 // The server made the job and answers neither its document nor its

@@ -28,6 +28,7 @@
 #   document    makes the job, never answers its document
 #   sourd       makes the job, never answers its document nor its cancellation
 #   coupe       closes the connection in the middle of the look-up
+#   lent        answers everything, the job's document a second late
 # The tests find them through KALDIRON_CUPS_<NAME> (socket paths). Each queue
 # has a cups-pdf instance of its own, writing into the pdf directory next to
 # its server's socket: job ids start at 1 on every server, and the files are
@@ -217,9 +218,9 @@ start_test_cups() {
   start_one_test_cups ecrans
   export KALDIRON_CUPS_ECRANS="$kaldiron_cups_socket"
   add_test_queue "$KALDIRON_CUPS_ECRANS" yes yes
-  [ -x /usr/bin/python3 ] || { echo "python3 is missing (package python3-minimal)" >&2; return 1; }
+  [ -x /usr/bin/python3 ] || { echo "python3 is missing (package python3)" >&2; return 1; }
   local mode variable
-  for mode in muet recherche document sourd coupe; do
+  for mode in muet recherche document sourd coupe lent; do
     start_fake_cups "$mode"
     variable="KALDIRON_CUPS_$(tr '[:lower:]' '[:upper:]' <<<"$mode")"
     export "$variable=$kaldiron_cups_socket"
