@@ -13,6 +13,7 @@
 #include "RecepteurUrl.h"
 #include "TextFader.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -315,6 +316,33 @@ TEST_F(ProposFormTest, EscapeClosesTheWindowToo)
     });
     EXPECT_TRUE(fermee);
     EXPECT_EQ(resultat, QDialog::Rejected);
+}
+
+// Each showing, the second included, starts with the keyboard on the window
+// itself: Return opens no link; Tab goes to one link, Tab again to the other.
+TEST_F(ProposFormTest, EachShowingStartsWithNoLinkFocusedAndTabReachesTheLinks)
+{
+    RecepteurUrl bureau;
+    for (int fois = 0; fois < 2; ++fois) {
+        QWidget *auDepart = nullptr;
+        QWidget *apresTab = nullptr;
+        QWidget *apresDeuxTab = nullptr;
+        pendantLAffichage([&] {
+            auDepart = form.focusWidget();
+            QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+            QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+            apresTab = QApplication::focusWidget();
+            QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+            apresDeuxTab = QApplication::focusWidget();
+            return false;
+        });
+        EXPECT_EQ(auDepart, &form) << "showing " << fois + 1;
+        const QWidget *liens[] = {form.AsUrlLabel2, form.AsUrlLabel3};
+        EXPECT_TRUE(apresTab == liens[0] || apresTab == liens[1]) << "showing " << fois + 1;
+        EXPECT_TRUE(apresDeuxTab == liens[0] || apresDeuxTab == liens[1]) << "showing " << fois + 1;
+        EXPECT_NE(apresTab, apresDeuxTab) << "showing " << fois + 1;
+    }
+    EXPECT_TRUE(bureau.ouvertes.isEmpty()) << "Return opened " << bureau.ouvertes.value(0).toString().toStdString();
 }
 
 TEST_F(ProposFormTest, ALeftClickDoesNothingOutsideTheLinks)

@@ -244,8 +244,10 @@ if verifier(propos is not None, "no About window after Shift+F1"):
     verifier(len(liens) == 2 and len(courriel) == 1, "the About window's links: %s" % [decrire(o) for o in liens])
     for lien in liens:
         verifier(a_letat(lien, Atspi.StateType.FOCUSABLE) and "Press" in actions(lien), "%s" % decrire(lien))
-    verifier(attendre(lambda: len([o for o in liens if a_letat(o, Atspi.StateType.FOCUSED)]) == 1),
-             "no link has the focus in the About window")
+    # It opens with the keyboard on the window, so that Return opens nothing.
+    verifier(attendre(lambda: a_letat(propos, Atspi.StateType.ACTIVE)), "the About window is not active")
+    verifier(not [o for o in liens if a_letat(o, Atspi.StateType.FOCUSED)],
+             "a link has the focus as the About window opens")
     touches("Tab")
     verifier(attendre(lambda: len([o for o in liens if a_letat(o, Atspi.StateType.FOCUSED)]) == 1),
              "after Tab no link has the focus in the About window")

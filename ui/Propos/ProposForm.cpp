@@ -119,3 +119,9 @@ TProposForm::TProposForm(QWidget *parent)
     Accessibilite::marquerDecoration(GradPan1);
     Accessibilite::marquerDecoration(Image2);
 }
+
+void TProposForm::showEvent(QShowEvent *event)
+{
+    TFenetreSecondaire::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}

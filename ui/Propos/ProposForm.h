@@ -36,4 +36,10 @@ public:
     TTextFader *TextFader1 = nullptr;
     TGradPan *GradPan1 = nullptr;
     TImagePeinte *Image1 = nullptr; // in GradPan1
+
+protected:
+    // Each showing starts with the keyboard on the window itself, not on a
+    // link: Return, which closes so many windows, opens no mail program nor
+    // browser here; Tab reaches the links.
+    void showEvent(QShowEvent *event) override;
 };
