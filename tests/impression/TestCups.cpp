@@ -83,6 +83,27 @@ protected:
     FileCups()
         : SurServeurCups("KALDIRON_CUPS_PRINCIPAL")
     {}
+
+    // The main window, shown, printing through the report, with a woman born
+    // in 1950, 50 kg, 5 mg/l computed: Cockcroft 75,56, Jelliffe 153.
+    void montrerFenetreCalculee()
+    {
+        m_fenetre = std::make_unique<Tprogramform>(boites, m_horloge);
+        Tprogramform &fenetre = *m_fenetre;
+        fenetre.setFenetres(nullptr, rapport.get(), nullptr);
+        rapport->setGraphiqueEcran(fenetre.Chart1);
+        fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+        fenetre.EditNAISSANCE->setText(QStringLiteral("01/01/1950"));
+        fenetre.COMBOSEX->setCurrentIndex(1);
+        fenetre.EDITPOIDS->setText(QStringLiteral("50"));
+        fenetre.EDITCREAT->setText(QStringLiteral("5"));
+        fenetre.Image10Click();
+        ASSERT_EQ(fenetre.EDITCOCKCROFT->texte(), QStringLiteral("75,5555555555556"));
+    }
+
+    HorlogeFixe m_horloge{QDate(2026, 12, 20)};
+    std::unique_ptr<Tprogramform> m_fenetre;
 };
 
 TEST_F(FileCups, LaFicheArriveDansLaFileSousSonNomEtSortEnUnePageA4)
@@ -201,19 +222,8 @@ TEST_F(FileCups, LeClicSurImprimerDeLaFenetreEnvoieLaFicheSurLaFileParDefaut)
 // out; a computation that fails prints nothing.
 TEST_F(FileCups, LaFicheImprimeePorteLesResultatsDesEntreesQuElleMontre)
 {
-    HorlogeFixe horloge(QDate(2026, 12, 20));
-    Tprogramform fenetre(boites, horloge);
-    fenetre.setFenetres(nullptr, rapport.get(), nullptr);
-    rapport->setGraphiqueEcran(fenetre.Chart1);
-    fenetre.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
-    // A woman born in 1950, 50 kg, 5 mg/l: Cockcroft 75,56, Jelliffe 153.
-    fenetre.EditNAISSANCE->setText(QStringLiteral("01/01/1950"));
-    fenetre.COMBOSEX->setCurrentIndex(1);
-    fenetre.EDITPOIDS->setText(QStringLiteral("50"));
-    fenetre.EDITCREAT->setText(QStringLiteral("5"));
-    fenetre.Image10Click();
-    ASSERT_EQ(fenetre.EDITCOCKCROFT->texte(), QStringLiteral("75,5555555555556"));
+    ASSERT_NO_FATAL_FAILURE(montrerFenetreCalculee());
+    Tprogramform &fenetre = *m_fenetre;
 
     auto imprimer = [&]() -> QString {
         const QList<int> avant = m_file->travauxTermines();
@@ -285,6 +295,41 @@ TEST_F(FileCups, LaFicheImprimeePorteLesResultatsDesEntreesQuElleMontre)
     EXPECT_EQ(appelsDuCrochet, appels);
     QTest::qWait(500);
     EXPECT_EQ(m_file->tousLesTravaux(), avant);
+}
+
+// The sheet is the one of the moment "Oui" was answered: its texts and its
+// chart as they stood then, whatever the window does while the print server
+// is asked (here "Nouveau", just before the page is made, which zeroes the
+// chart on the screen).
+TEST_F(FileCups, LaFicheEstCelleDuOuiQuoiQueFasseLaFenetrePendantLImpression)
+{
+    ASSERT_NO_FATAL_FAILURE(montrerFenetreCalculee());
+    Tprogramform &fenetre = *m_fenetre;
+    fenetre.EditNOM->setText(QStringLiteral("DUPONT"));
+    rapport->OnNeedData = [&](TQuickRep *Sender, bool &MoreData) {
+        if (MoreData)
+            fenetre.Image5Click();
+        rapport->QuickRepNeedData(Sender, MoreData);
+    };
+
+    const QList<int> avant = m_file->travauxTermines();
+    boites.repondre(true);
+    QTest::mouseClick(fenetre.Image11, Qt::LeftButton);
+    EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(fenetre.EDITCOCKCROFT->texte(), QString()) << "\"Nouveau\" did not run during the print";
+    const int travail = m_file->attendreNouveauTravailTermine(avant, 60000);
+    ASSERT_GT(travail, 0) << m_file->journal().toStdString();
+    const TPdfLu lu(m_file->pdfDuTravail(travail, 20000));
+    ASSERT_TRUE(lu.valide()) << lu.erreur().toStdString();
+    EXPECT_FALSE(lu.chercherLigne(QStringLiteral("DUPONT"), margeHaut + boite("QRLabel2").haut).isEmpty())
+        << lu.texte().toStdString();
+    EXPECT_FALSE(lu.chercherLigne(QStringLiteral("75,5555555555556"), margeHaut + boite("QRLabel10").haut).isEmpty())
+        << lu.texte().toStdString();
+    // The chart's value mark of the Cockcroft bar, as the screen showed it.
+    bool marque = false;
+    for (const TMotLu &mot : lu.mots())
+        marque = marque || mot.texte == QStringLiteral("75,56");
+    EXPECT_TRUE(marque) << lu.texte().toStdString();
 }
 
 class SansImprimante : public SurServeurCups

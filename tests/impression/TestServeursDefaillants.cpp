@@ -306,7 +306,11 @@ TEST_F(ServeurLent, AbandonneeQuandLeDocumentEstAccepteEntreTempsLeTravailEstAnn
         if (boites.questions.back() == Tprogramform::questionAbandonnerImpression())
             QTest::qWait(2000);
     };
-    QTimer::singleShot(300, &fenetre, [&fenetre] { fenetre.PopupMenu1Popup(); });
+    // Asked once the page is made, while the server holds the document.
+    pendantLeRendu = [this, &fenetre] {
+        if (appelsDuCrochet == 2)
+            QTimer::singleShot(300, &fenetre, [&fenetre] { fenetre.PopupMenu1Popup(); });
+    };
     imprimerEnObservant([&fenetre] { fenetre.Image11Click(); });
 
     EXPECT_EQ(boites.questions,
@@ -339,8 +343,14 @@ TEST_F(ServeurSourd, LaBoiteDitQueLaFichePourraitSortirQuandLAnnulationNEstPasCo
     EXPECT_LE(duree, delaiMaxMs + 2000);
     verifierInterfaceVivante();
     const QStringList lu = journal();
-    EXPECT_TRUE(lu.contains(QStringLiteral("requete Cancel-Job job 1"))) << lu.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(travauxDuJournal(), QStringList{QStringLiteral("travail 1 pending")});
+    // The server numbers its jobs from 1 on: the one of this test is the
+    // one it made since the test began.
+    const QStringList travaux = travauxDuJournal();
+    ASSERT_EQ(travaux.size(), 1) << lu.join(QLatin1Char('|')).toStdString();
+    const QString numero = travaux.front().section(QLatin1Char(' '), 1, 1);
+    EXPECT_EQ(travaux.front(), QStringLiteral("travail %1 pending").arg(numero));
+    EXPECT_TRUE(lu.contains(QStringLiteral("requete Cancel-Job job %1").arg(numero)))
+        << lu.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(ConnexionCoupee, LaBoiteDitQueLeServeurAFermeLaConnexion)
