@@ -18,7 +18,6 @@
 // Every libcups function the report uses.
 #define KALDIRON_FONCTIONS_CUPS(X)                                                                                     \
     X(cupsAddOption)                                                                                                   \
-    X(cupsCancelDestJob)                                                                                               \
     X(cupsDoRequest)                                                                                                   \
     X(cupsEncodeOptions2)                                                                                              \
     X(cupsEncryption)                                                                                                  \

@@ -97,12 +97,19 @@ TQRCups::TQRCups(QDeadlineTimer echeance)
 
 TQRCups::~TQRCups()
 {
+    fermer();
+}
+
+void TQRCups::fermer()
+{
     if (!m_cups)
         return;
     if (m_destination)
         m_cups->cupsFreeDests(1, m_destination);
+    m_destination = nullptr;
     if (m_http)
         m_cups->httpClose(m_http);
+    m_http = nullptr;
 }
 
 int TQRCups::attendreEncore(_http_s *, void *moi)
@@ -184,8 +191,10 @@ TQRCups::TRecherche TQRCups::chercherParDefaut()
         return TRecherche::ServeurInjoignable;
     }
     m_destination = m_cups->cupsGetNamedDest(m_http, nullptr, nullptr);
-    if (m_destination)
+    if (m_destination) {
+        m_nom = QString::fromUtf8(m_destination->name);
         return TRecherche::Trouvee;
+    }
     if (m_echeanceAtteinte || m_abandonVu || m_cups->httpError(m_http) != 0)
         return rechercheSansReponse();
     if (m_cups->cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
@@ -208,11 +217,6 @@ TQRCups::TRecherche TQRCups::chercherParDefaut()
         return TRecherche::AucuneImprimante;
     noterRaisonCups();
     return TRecherche::ServeurInjoignable;
-}
-
-QString TQRCups::nom() const
-{
-    return m_destination ? QString::fromUtf8(m_destination->name) : QString();
 }
 
 bool TQRCups::accepteLesTravaux() const
@@ -344,20 +348,25 @@ bool TQRCups::annuler()
     if (m_travail <= 0)
         return true;
     const QString raison = m_raison;
-    const bool rompue = m_echeanceAtteinte || m_abandonVu || m_cups->httpError(m_http) != 0;
+    const bool rompue = !m_http || m_echeanceAtteinte || m_abandonVu || m_cups->httpError(m_http) != 0;
     m_sansAbandon = true;
     m_echeance = QDeadlineTimer(delaiApresMs);
     // A connection whose exchange broke off is in no state for another
-    // request: a new one carries the cancellation.
+    // request, and a closed one is none: a new one carries the cancellation.
     bool annule = false;
     if (rompue) {
-        m_cups->httpClose(m_http);
+        if (m_http)
+            m_cups->httpClose(m_http);
         m_http = nullptr;
         connecter(delaiApresMs);
     }
     if (m_http) {
         m_echeanceAtteinte = false;
-        annule = reussi(m_cups->cupsCancelDestJob(m_http, m_destination, m_travail));
+        ipp_t *annulation = requete(IPP_OP_CANCEL_JOB);
+        m_cups->ippAddInteger(annulation, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", m_travail);
+        ipp_t *reponse = m_cups->cupsDoRequest(m_http, annulation, m_ressource.constData());
+        annule = reponse && reussi(m_cups->cupsLastError());
+        m_cups->ippDelete(reponse);
     }
     m_raison = raison;
     if (annule)

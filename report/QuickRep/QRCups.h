@@ -65,7 +65,7 @@ public:
     // the look-up.
     QString serveur() const { return m_serveur; }
     // The destination found, and whether it said it takes jobs.
-    QString nom() const;
+    QString nom() const { return m_nom; }
     bool accepteLesTravaux() const;
 
     // Creates the job: name, paper (in mm), copies, sides.
@@ -85,6 +85,11 @@ public:
     // connection when the first one broke off. False when the server was not
     // heard to cancel it.
     bool annuler();
+    // Closes the connection and lets the destination go: the last step,
+    // made on the thread of the others. Only annuler() may come after it, on
+    // a connection of its own.
+    void fermer();
+
     // A job was created and not cancelled.
     bool travailCree() const { return m_travail > 0; }
 
@@ -119,6 +124,7 @@ private:
     int m_etatTravail = 0; // job-state, as the document's answer gave it
     QString m_raison;
     QString m_serveur;
+    QString m_nom;
 
     QDeadlineTimer m_echeance;
     std::atomic_bool m_abandon{false};

@@ -219,27 +219,25 @@ TQuickRep::TAvis TQuickRep::imprimerSurCups()
     // cannot be found, or that does not take jobs, is told before anything
     // is rendered. One that takes them gets its job created while the page
     // is being rendered.
-    auto fil = std::make_unique<TQRCups>(QDeadlineTimer(delaiServeurMs));
-    TQRCups &cups = *fil;
+    // Every libcups call is made on the print thread, the connection's close
+    // included: the last work of every way closes it.
+    TQRCups cups{QDeadlineTimer(delaiServeurMs)};
     m_cups = &cups;
-    // Closed on the print thread too, as every other libcups call, without
-    // waiting for it.
-    const auto oublier = qScopeGuard([this, &fil] {
-        m_cups = nullptr;
-        if (m_executant)
-            QMetaObject::invokeMethod(
-                m_executant.get(), [cups = std::move(fil)]() mutable { cups.reset(); }, Qt::QueuedConnection);
-    });
+    const auto oublier = qScopeGuard([this] { m_cups = nullptr; });
     const QSizeF papier = QPageSize(Page.paperSize).size(QPageSize::Millimeter);
     TQRCups::TRecherche recherche = TQRCups::TRecherche::Abandonnee;
     TQRCups::TIssue creation = TQRCups::TIssue::Abandonnee;
     lancer([&] {
         recherche = cups.chercherParDefaut();
-        if (recherche != TQRCups::TRecherche::Trouvee)
+        if (recherche != TQRCups::TRecherche::Trouvee) {
+            cups.fermer();
             return;
+        }
         if (cups.accepteLesTravaux())
             signalerEtape();
         creation = cups.creerTravail(ReportTitle, papier, Page.copies, Page.duplex);
+        if (creation != TQRCups::TIssue::Faite)
+            cups.fermer();
     });
     attendre(true);
     QByteArray pdf;
@@ -284,7 +282,10 @@ TQuickRep::TAvis TQuickRep::imprimerSurCups()
     if (!arret && !m_abandonDemande)
         arret = executer(tampon);
     if (m_abandonDemande || *arret != TArret::Aucun || m_pages == 0) {
-        horsInterface([&cups] { cups.annuler(); });
+        horsInterface([&cups] {
+            cups.annuler();
+            cups.fermer();
+        });
         if (m_abandonDemande)
             return {};
         return {TAvis::Erreur, *arret == TArret::Refus ? messageRefus(imprimante) : messageEchec(imprimante)};
@@ -295,12 +296,16 @@ TQuickRep::TAvis TQuickRep::imprimerSurCups()
         envoi = cups.envoyer(pdf);
         if (envoi == TQRCups::TIssue::Faite)
             suspendue = cups.suspendue();
+        cups.fermer();
     });
     // Given up while the server was taking the document (the question was
     // open when it accepted it): the job it holds is cancelled all the same.
     if (m_abandonDemande) {
         if (envoi == TQRCups::TIssue::Faite)
-            horsInterface([&cups] { cups.annuler(); });
+            horsInterface([&cups] {
+                cups.annuler();
+                cups.fermer();
+            });
         return {};
     }
     switch (envoi) {
