@@ -25,11 +25,11 @@
 namespace {
 
 const TPile piles[] = {
-    {"x11", false, false, true, true, true},
-    {"x11-mutter", false, true, true, true, true},
-    {"x11-openbox", false, true, true, true, true},
-    {"wayland-mutter", true, true, true, true, false},
-    {"wayland-weston", true, true, false, false, false},
+    {"x11", false, false, true, true},
+    {"x11-mutter", false, true, true, true},
+    {"x11-openbox", false, true, true, true},
+    {"wayland-mutter", true, true, true, true},
+    {"wayland-weston", true, true, false, false},
 };
 
 // Input through the X server (XTEST), as a person's mouse and keyboard.
@@ -47,12 +47,6 @@ public:
                     {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
                      QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("click"),
                      droit ? QStringLiteral("3") : QStringLiteral("1")});
-    }
-
-    void cliquerDessus(QWidget *fenetre) override
-    {
-        const QRect g = X11::geometrie(fenetre);
-        cliquer(fenetre, QPoint(g.width() / 2, g.height() / 2), false);
     }
 
     void touche(const char *nom, bool ctrlMaj) override
@@ -99,28 +93,11 @@ public:
         deplacer(*m_origine + point);
         const int bouton = droit ? 0x111 : 0x110; // BTN_RIGHT, BTN_LEFT
         appeler("NotifyPointerButton", {bouton, true});
+        // Held as a person's finger holds it: what the program does at the
+        // press runs before the release.
+        QTest::qWait(120);
         appeler("NotifyPointerButton", {bouton, false});
         QTest::qWait(100);
-    }
-
-    // The compositor placed the window: the pointer looks for it, from the
-    // screen's centre out, until the window reads it.
-    void cliquerDessus(QWidget *fenetre) override
-    {
-        QList<QPoint> points = {{640, 512}};
-        for (int y = 64; y < 1024; y += 128) {
-            for (int x = 80; x < 1280; x += 160)
-                points << QPoint(x, y);
-        }
-        for (const QPoint &p : points) {
-            if (positionDans(fenetre, p, 250)) {
-                appeler("NotifyPointerButton", {0x110, true});
-                appeler("NotifyPointerButton", {0x110, false});
-                QTest::qWait(100);
-                return;
-            }
-        }
-        ADD_FAILURE() << "the pointer found the window nowhere on the screen";
     }
 
     void touche(const char *nom, bool ctrlMaj) override
@@ -234,8 +211,6 @@ public:
             cible = fenetre;
         QTest::mouseClick(cible, droit ? Qt::RightButton : Qt::LeftButton, {}, cible->mapFrom(fenetre, point));
     }
-
-    void cliquerDessus(QWidget *fenetre) override { cliquer(fenetre, fenetre->rect().center(), false); }
 
     void touche(const char *nom, bool ctrlMaj) override
     {

@@ -28,13 +28,6 @@ struct TPile
     bool gestionnaire;  // a window manager or compositor that stacks the windows
     bool entree;        // input can be sent through the stack
     bool pressePapiers; // a clipboard another program can read
-    // A click on the main window leaves the keyboard with the modal window
-    // open above it. Not under mutter on Wayland: Qt 6.4 tells it no window
-    // is modal (the protocol it speaks has no word for it), so mutter gives
-    // the main window the keyboard, and Qt's request to hand it on carries
-    // the serial of the button's release, which mutter refuses; the modal
-    // window stays above and has it back at a click on itself.
-    bool clicGardeLeClavier;
 };
 
 // The stack named by KALDIRON_PILE; null when the variable names none.
@@ -53,8 +46,6 @@ public:
     virtual bool parLaPile() const = 0;
     // A click at a point of a top-level window (its client area).
     virtual void cliquer(QWidget *fenetre, QPoint point, bool droit = false) = 0;
-    // A left click somewhere on a window, wherever it stands.
-    virtual void cliquerDessus(QWidget *fenetre) = 0;
     // A key, with Ctrl and Shift held where asked: "Escape", "Return", "F3",
     // "c", "s".
     virtual void touche(const char *nom, bool ctrlMaj = false) = 0;

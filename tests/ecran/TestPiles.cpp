@@ -267,8 +267,6 @@ TEST_F(SurLaPile, ChaqueFenetreEstAuDessusDeLaPrincipaleEtRendLeClavierASonChamp
                                            return;
                                        entree->cliquer(fenetre, QPoint(10, 550));
                                        QTest::qWait(300);
-                                       if (!pile->clicGardeLeClavier)
-                                           entree->cliquerDessus(modale);
                                        EXPECT_TRUE(QTest::qWaitFor([&] { return modale->isActiveWindow(); }, 2000))
                                            << "it lost the keyboard";
                                        EXPECT_FALSE(fenetre->isActiveWindow()) << "the blocked main window has it";

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 // The window the last box gave the keyboard back to. X answers that request
@@ -19,7 +20,21 @@ int Modal::executer(QDialog &dialogue)
     QPointer<QWidget> avant = QApplication::activeWindow();
     if (!avant)
         avant = dernierRendu;
+    // On Wayland a click on the window the dialog blocks may give that window
+    // the keyboard (Qt tells the compositor of no modal window): the dialog
+    // asks for it back at once, within the click, as X's window managers
+    // have Qt do.
+    QMetaObject::Connection relais;
+    if (Plateforme::surWayland()) {
+        relais = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &dialogue, [&dialogue](QWindow *w) {
+            QWindow *natif = dialogue.windowHandle();
+            if (w && natif && w != natif && dialogue.isVisible() && w->transientParent() != natif &&
+                QApplication::activeModalWidget() == &dialogue)
+                natif->requestActivate();
+        });
+    }
     const int resultat = dialogue.exec();
+    QObject::disconnect(relais);
     // On Wayland the compositor gives the keyboard back to the window below.
     if (Plateforme::surWayland())
         return resultat;

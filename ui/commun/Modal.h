@@ -7,7 +7,8 @@
 // hands it back, and the window's shortcuts and the text typed next would
 // then be lost ("Nouveau" by Ctrl+N after a box would do nothing, and the
 // new patient's name be typed after the old one). On Wayland the compositor
-// does it, and a client cannot activate its windows.
+// does it; there, while it is open, the dialog asks for the keyboard back
+// when a click on the window it blocks gave that window the keyboard.
 
 class QDialog;
 
