@@ -113,6 +113,12 @@ std::unique_ptr<TChart> graphiqueDEssai()
     return graphiquePrincipal(valeurs);
 }
 
+QVector<QString> textesDEssai()
+{
+    return {"DUPONT",           "Marie", "12/03/1950", "20/12/2026",       "Féminin",         "Blanche", "65", "12",
+            "54,1666666666667", "48,75", "51,3",       "47,0833333333333", "47,4502283105023"};
+}
+
 QVector<QString> nomsDesValeurs()
 {
     return {"QRLabel2",  "QRLabel3", "QRLabel4",  "QRLabel5",  "QRLabel40", "QRLabel41", "QRLabel42",

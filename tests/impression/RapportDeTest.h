@@ -50,6 +50,8 @@ std::unique_ptr<TChart> graphiqueDEssai();
 // The thirteen value items in the order the main window fills them.
 QVector<QString> nomsDesValeurs();
 void remplir(TQuickReportImage &rapport, const QVector<QString> &textes);
+// The ordinary test patient's thirteen texts, those graphiqueDEssai() draws.
+QVector<QString> textesDEssai();
 
 // The font a box prints in, and a text's advance in millimetres in it.
 QFont police(const TBoiteTexte &b);

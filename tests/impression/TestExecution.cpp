@@ -30,12 +30,10 @@ class Execution : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const double valeurs[5] = {54.1666666666667, 48.75, 51.3, 47.0833333333333, 47.4502283105023};
-        chart1 = graphiquePrincipal(valeurs);
+        chart1 = graphiqueDEssai();
         rapport = std::make_unique<TQuickReportImage>(boites);
         rapport->setGraphiqueEcran(chart1.get());
-        remplir(*rapport, {"DUPONT", "Marie", "12/03/1950", "20/12/2026", "Féminin", "Blanche", "65", "12",
-                           "54,1666666666667", "48,75", "51,3", "47,0833333333333", "47,4502283105023"});
+        remplir(*rapport, textesDEssai());
     }
 
     QString imprimer(const QString &nom)

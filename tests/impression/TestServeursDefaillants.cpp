@@ -67,12 +67,10 @@ protected:
             GTEST_SKIP() << "no private print server (" << m_variable
                          << " unset): run ./kaldiron test as root to print on it";
         }
-        const double valeurs[5] = {54.1666666666667, 48.75, 51.3, 47.0833333333333, 47.4502283105023};
-        chart1 = graphiquePrincipal(valeurs);
+        chart1 = graphiqueDEssai();
         rapport = std::make_unique<TQuickReportImage>(boites);
         rapport->setGraphiqueEcran(chart1.get());
-        remplir(*rapport, {"DUPONT", "Marie", "12/03/1950", "20/12/2026", "Féminin", "Blanche", "65", "12",
-                           "54,1666666666667", "48,75", "51,3", "47,0833333333333", "47,4502283105023"});
+        remplir(*rapport, textesDEssai());
         rapport->OnNeedData = [this](TQuickRep *Sender, bool &MoreData) {
             ++appelsDuCrochet;
             if (pendantLeRendu)
