@@ -4,6 +4,7 @@
 #include "report/QuickRep/QRChart.h"
 #include "report/QuickRep/QRImage.h"
 #include "report/QuickRep/QRLabel.h"
+#include "ui/commun/Etiquette.h"
 #include "ui/commun/Fiche.h"
 #include "ui/commun/Identite.h"
 #include "ui/commun/MembresNommes.h"
@@ -32,23 +33,19 @@ const TMembreNomme<TQuickReportImage, TQRLabel> membresValeur[] = {
     {"QRLabel6", &R::QRLabel6},   {"QRLabel44", &R::QRLabel44},
 };
 
-enum class TGenre { Barre, Banniere, Texte, Graphique };
+// A text item (a colour bar is one without a text), the banner or the chart.
+enum class TGenre { Texte, Banniere, Graphique };
 
 // What a text item holds: a fixed text, an entry's value or a result.
 enum class TValeur { Aucune, Entree, Resultat, Avertissement };
 
-// One item of DetailBand1 (a text or a colour bar, the banner or the chart),
-// in millimetres from the band's top-left corner.
-struct TEtiquette
+// One item of DetailBand1: its row, in millimetres from the band's top-left
+// corner and in points, and what the sheet knows of it beside.
+struct TElement
 {
     TGenre genre;
-    const char *nom;
-    double gauche, haut, largeur, hauteur;
-    qreal points;
-    bool gras;
-    Qt::Alignment alignement;
-    QString texte;
-    QColor couleur;
+    TEtiquette etiquette;
+    QColor fond = Qt::white;          // its box's colour (a bar's)
     TValeur valeur = TValeur::Aucune; // the value items the main window fills
     int rang = -1;                    // among the entries, or the row in Presentations
     // A result's text may run into the blank space at its left, up to the
@@ -70,24 +67,32 @@ constexpr double gaucheUnite = 152.40, largeurUnite = 15.08;
 constexpr double gaucheLigne = 14.82, largeurLigne = 173.83;
 constexpr double hautResultats = 202.94, ecartResultats = 6.35;
 
-TEtiquette legende(const char *nom, double haut, const QString &texte, double largeur = largeurLegende)
+// The texts are in the system's window-text colour unless their row gives one.
+TElement boiteTexte(const char *nom, const QRectF &place, int points, bool gras, Qt::Alignment alignement,
+                    const QString &texte)
 {
-    return {TGenre::Texte, nom,           gaucheLegende, haut,     largeur, hauteurLegende, 12,
-            false,         Qt::AlignLeft, texte,         Qt::white};
+    return {TGenre::Texte, {nom, texte, place, points, gras, QColor(), alignement}};
 }
 
-TEtiquette valeur(const char *nom, TValeur genre, int rang, double gauche, double haut, double largeur)
+TElement legende(const char *nom, double haut, const QString &texte, double largeur = largeurLegende)
 {
-    return {TGenre::Texte,  nom,       gauche,    haut,  largeur, hauteurValeur, 12, true,
-            Qt::AlignRight, QString(), Qt::white, genre, rang};
+    return boiteTexte(nom, {gaucheLegende, haut, largeur, hauteurLegende}, 12, false, Qt::AlignLeft, texte);
 }
 
-TEtiquette entree(const char *nom, TRubrique rubrique, double haut)
+TElement valeur(const char *nom, TValeur genre, int rang, double gauche, double haut, double largeur)
+{
+    TElement a = boiteTexte(nom, {gauche, haut, largeur, hauteurValeur}, 12, true, Qt::AlignRight, QString());
+    a.valeur = genre;
+    a.rang = rang;
+    return a;
+}
+
+TElement entree(const char *nom, TRubrique rubrique, double haut)
 {
     return valeur(nom, TValeur::Entree, static_cast<int>(rubrique), gaucheSaisie, haut, largeurSaisie);
 }
 
-TEtiquette mesure(const char *nom, TRubrique rubrique, double haut)
+TElement mesure(const char *nom, TRubrique rubrique, double haut)
 {
     return valeur(nom, TValeur::Entree, static_cast<int>(rubrique), gaucheMesure, haut, largeurMesure);
 }
@@ -102,45 +107,45 @@ QString uniteDe(TRubrique r)
     return QString::fromUtf8(rubrique(r).unite);
 }
 
-TEtiquette resultat(const char *nom, int rangee, double haut)
+TElement resultat(const char *nom, int rangee, double haut)
 {
-    TEtiquette a = valeur(nom, TValeur::Resultat, rangee, gaucheResultat, haut, largeurResultat);
+    TElement a = valeur(nom, TValeur::Resultat, rangee, gaucheResultat, haut, largeurResultat);
     a.debordAGauche = true;
     return a;
 }
 
-TEtiquette unite(const char *nom, double haut, const QString &texte)
+TElement unite(const char *nom, double haut, const QString &texte)
 {
-    return {TGenre::Texte,  nom,   gaucheUnite, haut, largeurUnite, hauteurValeur, 12, true,
-            Qt::AlignRight, texte, Qt::white};
+    return boiteTexte(nom, {gaucheUnite, haut, largeurUnite, hauteurValeur}, 12, true, Qt::AlignRight, texte);
 }
 
-TEtiquette ligneCentree(const char *nom, double haut, double hauteur, qreal points, const QString &texte)
+TElement ligneCentree(const char *nom, double haut, double hauteur, int points, const QString &texte)
 {
-    return {TGenre::Texte, nom,   gaucheLigne,      haut,  largeurLigne, hauteur,
-            points,        false, Qt::AlignHCenter, texte, Qt::white};
+    return boiteTexte(nom, {gaucheLigne, haut, largeurLigne, hauteur}, points, false, Qt::AlignHCenter, texte);
 }
 
-TEtiquette barre(const char *nom, double haut, double hauteur, const QColor &couleur)
+TElement barre(const char *nom, double haut, double hauteur, const QColor &couleur)
 {
-    return {TGenre::Barre, nom, 0.26, haut, 13.23, hauteur, 12, false, Qt::AlignLeft, QString(), couleur};
+    TElement a = boiteTexte(nom, {0.26, haut, 13.23, hauteur}, 12, false, Qt::AlignLeft, QString());
+    a.fond = couleur;
+    return a;
 }
 
-TEtiquette etiquette(TGenre genre, const char *nom, double gauche, double haut, double largeur, double hauteur)
+TElement element(TGenre genre, const char *nom, const QRectF &place)
 {
-    return {genre, nom, gauche, haut, largeur, hauteur, 12, false, Qt::AlignLeft, QString(), Qt::white};
+    return {genre, {nom, QString(), place, 12}};
 }
 
 // Every item of the band, in printing order: a later item covers an earlier
 // one (the banner covers the top 0.53 mm of the title, each unit box the last
 // 0.26 mm of its measurement value).
-std::vector<TEtiquette> etiquettes()
+std::vector<TElement> elements()
 {
-    std::vector<TEtiquette> a = {
+    std::vector<TElement> a = {
         barre("QRLabel20", 0.00, 40.48, QColor(182, 99, 105)),
         barre("QRLabel24", 42.33, 235.21, QColor(Palette::BrunFonce)),
         ligneCentree("QRLabel26", 27.25, 7.41, 18, QStringLiteral("Calcul de la clairance de la créatinine")),
-        etiquette(TGenre::Banniere, "QRImage2", 40.22, 4.23, 123.03, 23.55),
+        element(TGenre::Banniere, "QRImage2", {40.22, 4.23, 123.03, 23.55}),
 
         legende("QRLabel14", 44.19, legendeDe(TRubrique::Nom)),
         entree("QRLabel2", TRubrique::Nom, 44.19),
@@ -155,7 +160,7 @@ std::vector<TEtiquette> etiquettes()
         legende("QRLabel37", 75.94, legendeDe(TRubrique::Peau)),
         entree("QRLabel41", TRubrique::Peau, 75.94),
 
-        etiquette(TGenre::Graphique, "QRChart1", 35.72, 81.23, 131.50, 99.75),
+        element(TGenre::Graphique, "QRChart1", {35.72, 81.23, 131.50, 99.75}),
 
         legende("QRLabel38", 181.77, legendeDe(TRubrique::Poids)),
         mesure("QRLabel42", TRubrique::Poids, 181.77),
@@ -164,8 +169,8 @@ std::vector<TEtiquette> etiquettes()
         mesure("QRLabel43", TRubrique::Creatinine, 188.12),
         unite("QRLabel33", 188.12, uniteDe(TRubrique::Creatinine)),
 
-        {TGenre::Texte, "QRLabel25", gaucheLegende, 195.26, 54.77, hauteurValeur, 12, true, Qt::AlignLeft,
-         QStringLiteral("Clairance de la créatinine"), Qt::white},
+        boiteTexte("QRLabel25", {gaucheLegende, 195.26, 54.77, hauteurValeur}, 12, true, Qt::AlignLeft,
+                   QStringLiteral("Clairance de la créatinine")),
     };
     // One row per estimator, 6.35 mm apart.
     for (int i = 0; i < NombrePresentations; ++i) {
@@ -177,9 +182,10 @@ std::vector<TEtiquette> etiquettes()
     }
     // The warning of the results, when there is one, in the free space under
     // them; nothing of the page moves for it, nothing is drawn without it.
-    TEtiquette avertissement = ligneCentree("QRLabel44", hautResultats + NombrePresentations * ecartResultats + 3.0,
-                                            hauteurValeur, 11, QString());
-    avertissement.gras = true;
+    TElement avertissement = ligneCentree("QRLabel44", hautResultats + NombrePresentations * ecartResultats + 3.0,
+                                          hauteurValeur, 11, QString());
+    avertissement.etiquette.gras = true;
+    avertissement.etiquette.couleur = couleurAvertissement;
     avertissement.valeur = TValeur::Avertissement;
     a.push_back(avertissement);
     a.push_back(ligneCentree("QRLabel11", 264.32, hauteurLegende, 12, Identite::LigneCredit));
@@ -233,30 +239,26 @@ TQuickReportImage::TQuickReportImage(QObject *parent)
     Page = TQRPage{};
 
     DetailBand1 = createDetail(QStringLiteral("DetailBand1"), QSizeF(189.97, 286.28));
-    for (const TEtiquette &a : etiquettes()) {
-        const QString nom = QString::fromLatin1(a.nom);
-        const QRectF boite(a.gauche, a.haut, a.largeur, a.hauteur);
+    for (const TElement &a : elements()) {
+        const TEtiquette &e = a.etiquette;
+        const QString nom = QString::fromLatin1(e.nom);
         switch (a.genre) {
-        case TGenre::Barre: {
-            TQRLabel *barre = DetailBand1->add<TQRLabel>(nom, boite, Polices::arialPoints(a.points));
-            barre->setColor(a.couleur);
-            break;
-        }
         case TGenre::Texte: {
             TQRLabel *label =
-                DetailBand1->add<TQRLabel>(nom, boite, Polices::arialPoints(a.points, a.gras), a.alignement, a.texte);
-            if (a.valeur == TValeur::Avertissement)
-                label->setFontColor(couleurAvertissement);
+                DetailBand1->add<TQRLabel>(nom, e.place, Polices::arialPoints(e.taille, e.gras), e.alignement, e.texte);
+            label->setColor(a.fond);
+            if (e.couleur.isValid())
+                label->setFontColor(e.couleur);
             if (a.valeur == TValeur::Entree)
                 m_entrees.at(a.rang) = label;
             if (a.valeur == TValeur::Resultat)
                 m_resultats.at(a.rang) = label;
-            if (TQRLabel *TQuickReportImage::*membre = membreNomme(membresValeur, a.nom))
+            if (TQRLabel *TQuickReportImage::*membre = membreNomme(membresValeur, e.nom))
                 this->*membre = label;
             break;
         }
         case TGenre::Banniere:
-            QRImage2 = DetailBand1->add<TQRImage>(nom, boite, [](QPainter &p, const QRectF &cible) {
+            QRImage2 = DetailBand1->add<TQRImage>(nom, e.place, [](QPainter &p, const QRectF &cible) {
                 // The banner goes on paper as its rendering at two pixels per
                 // design pixel (192 dpi, the picture being 465 × 89 at 96 dpi):
                 // as sharp as the page needs, and a fifth of the cost of its
@@ -268,14 +270,14 @@ TQuickReportImage::TQuickReportImage(QObject *parent)
             });
             break;
         case TGenre::Graphique:
-            QRChart1 = DetailBand1->add<TQRChart>(nom, boite, QStringLiteral("QRDBChart1"));
+            QRChart1 = DetailBand1->add<TQRChart>(nom, e.place, QStringLiteral("QRDBChart1"));
             break;
         }
     }
     // A typed text too wide for its box is set smaller, then wrapped into the
     // blank space below it: nothing of it is lost, nothing drawn over another
     // item.
-    for (const TEtiquette &a : etiquettes()) {
+    for (const TElement &a : elements()) {
         if (a.valeur != TValeur::Aucune) {
             TQRLabel *label = a.valeur == TValeur::Entree     ? m_entrees.at(a.rang)
                               : a.valeur == TValeur::Resultat ? m_resultats.at(a.rang)

@@ -2,6 +2,7 @@
 #include "ui/Propos/ProposForm.h"
 
 #include "ui/commun/Accessibilite.h"
+#include "ui/commun/Etiquette.h"
 #include "ui/commun/Identite.h"
 #include "ui/commun/Palette.h"
 #include "ui/commun/Polices.h"
@@ -10,27 +11,17 @@
 #include "ui/composants/TextFader.h"
 #include "ui/images/ImagePeinte.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Character heights at 96 dpi: 10 pt, 12 pt and 16 pt.
 constexpr int Px10 = 13;
 constexpr int Px12 = 16;
 constexpr int Px16 = 21;
-
-struct TEtiquette
-{
-    QLabel *label;
-    int gauche, haut, largeur, hauteur;
-    QString texte;
-    int pixels;
-    bool gras;
-    QColor couleur;
-    Qt::Alignment alignement;
-    bool tailleDuTexte; // the box is sized to its text
-};
 } // namespace
 
 TProposForm::TProposForm(QWidget *parent)
@@ -56,40 +47,33 @@ TProposForm::TProposForm(QWidget *parent)
 
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
     const Qt::Alignment gauche = Qt::AlignLeft | Qt::AlignTop;
-    const TEtiquette etiquettes[] = {
-        {Label2, 56, 124, 289, 22, Identite::Profession, Px12, false, Qt::white, centre, false},
-        {Label1, 74, 204, 56, 19, QStringLiteral("E mail :"), Px12, true, Qt::white, gauche, true},
-        {AsUrlLabel2, 135, 204, 200, 18, Identite::AdresseCourriel, Px12, false, Qt::white,
-         Qt::AlignLeft | Qt::AlignVCenter, false},
-        {AsUrlLabel3, 143, 184, 206, 18, Identite::AdresseWeb, Px12, false, Qt::white, gauche, false},
-        {Label4, 60, 184, 77, 19, QStringLiteral("Site Web :"), Px12, true, Qt::white, gauche, true},
-        {Label5, 56, 100, 289, 22, Identite::Auteur, Px16, false, Palette::JaunePale, centre, false},
-        {Label6, 55, 72, 289, 22, QStringLiteral("Logiciel développé par le"), Px12, true, Qt::white, centre, false},
+    // In pixels; the fonts by their character height.
+    const std::pair<QLabel *, TEtiquette> etiquettes[] = {
+        {Label2, {"Label2", Identite::Profession, {56, 124, 289, 22}, Px12, false, Qt::white, centre}},
+        {Label1, {"Label1", QStringLiteral("E mail :"), {74, 204, 56, 19}, Px12, true, Qt::white, gauche, true}},
+        {AsUrlLabel2,
+         {"AsUrlLabel2",
+          Identite::AdresseCourriel,
+          {135, 204, 200, 18},
+          Px12,
+          false,
+          Qt::white,
+          Qt::AlignLeft | Qt::AlignVCenter}},
+        {AsUrlLabel3, {"AsUrlLabel3", Identite::AdresseWeb, {143, 184, 206, 18}, Px12, false, Qt::white, gauche}},
+        {Label4, {"Label4", QStringLiteral("Site Web :"), {60, 184, 77, 19}, Px12, true, Qt::white, gauche, true}},
+        {Label5, {"Label5", Identite::Auteur, {56, 100, 289, 22}, Px16, false, Palette::JaunePale, centre}},
+        {Label6,
+         {"Label6", QStringLiteral("Logiciel développé par le"), {55, 72, 289, 22}, Px12, true, Qt::white, centre}},
     };
-    for (const TEtiquette &e : etiquettes) {
-        e.label->setTextFormat(Qt::PlainText);
-        e.label->setText(e.texte);
-        e.label->setAlignment(e.alignement);
-        const QFont police = Polices::arial(e.pixels, e.gras);
-        e.label->setFont(police);
-        if (auto *lien = qobject_cast<TAsUrlLabel *>(e.label)) {
+    for (const auto &[label, e] : etiquettes) {
+        Etiquettes::poser(label, e);
+        if (auto *lien = qobject_cast<TAsUrlLabel *>(label)) {
             lien->setCouleur(e.couleur);
             lien->setCouleurSurvol(Palette::Orange);
-        } else {
-            QPalette p = e.label->palette();
-            p.setColor(QPalette::WindowText, e.couleur);
-            e.label->setPalette(p);
-        }
-        const QFontMetrics fm(police);
-        if (e.tailleDuTexte) {
-            e.label->setGeometry(e.gauche, e.haut, fm.horizontalAdvance(e.texte), fm.height());
-        } else if (qobject_cast<TAsUrlLabel *>(e.label)) {
             // An address longer than its box widens it, up to the window's
             // edge, so that the address is never shown cut off.
-            const int largeur = std::min(std::max(e.largeur, fm.horizontalAdvance(e.texte)), width() - e.gauche);
-            e.label->setGeometry(e.gauche, e.haut, largeur, e.hauteur);
-        } else {
-            e.label->setGeometry(e.gauche, e.haut, e.largeur, e.hauteur);
+            const int largeur = std::max(lien->width(), QFontMetrics(lien->font()).horizontalAdvance(e.texte));
+            lien->resize(std::min(largeur, width() - lien->x()), lien->height());
         }
     }
     AsUrlLabel2->setCible(QStringLiteral("mailto:") + Identite::AdresseCourriel);

@@ -15,6 +15,7 @@
 #include "ui/champs/FlatSpinEditInteger.h"
 #include "ui/commun/Accessibilite.h"
 #include "ui/commun/Boites.h"
+#include "ui/commun/Etiquette.h"
 #include "ui/commun/Horloge.h"
 #include "ui/commun/Identite.h"
 #include "ui/commun/MembresNommes.h"
@@ -55,17 +56,14 @@ const QColor couleurSurvolLien(Palette::JauneVif);
 // As the About window's links: white, and this colour under the pointer.
 const QColor couleurSurvolLienActuelles(Palette::Orange);
 
-// Every caption of the window: where it stands, what it says, how.
-struct TEtiquette
+using P = Tprogramform;
+
+// Every caption of the window, its row in pixels, and the member it is
+// reached by.
+struct TEtiquetteMembre
 {
     QLabel *Tprogramform::*membre;
-    const char *nom;
-    const char *texte; // UTF-8
-    QRect position;
-    int hauteurPolice;
-    bool gras;
-    QColor couleur;
-    Qt::Alignment alignement;
+    TEtiquette etiquette;
 };
 
 constexpr Qt::Alignment aGauche = Qt::AlignLeft | Qt::AlignVCenter;
@@ -73,107 +71,37 @@ constexpr Qt::Alignment aDroite = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment auCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 
 // Above the estimators' rows, then below them.
-const TEtiquette etiquettesEntrees[] = {
-    {&Tprogramform::Label3,
-     "Label3",
-     rubrique(TRubrique::Nom).legende,
-     {34, 127, 63, 20},
-     11,
-     false,
-     Qt::white,
-     aGauche},
-    {&Tprogramform::Label39,
-     "Label39",
-     rubrique(TRubrique::Prenom).legende,
-     {34, 151, 99, 20},
-     11,
-     false,
-     Qt::white,
-     aGauche},
-    {&Tprogramform::Label40,
-     "Label40",
-     rubrique(TRubrique::Naissance).legende,
-     {34, 175, 99, 20},
-     11,
-     false,
-     Qt::white,
-     aGauche},
-    {&Tprogramform::Label2,
-     "Label2",
-     rubrique(TRubrique::Examen).legende,
-     {34, 199, 99, 20},
-     11,
-     false,
-     Qt::white,
-     aGauche},
-    {&Tprogramform::Label18,
-     "Label18",
-     rubrique(TRubrique::Sexe).legende,
-     {34, 231, 127, 20},
-     11,
-     false,
-     Qt::white,
-     aGauche},
-    {&Tprogramform::Label19,
-     "Label19",
-     rubrique(TRubrique::Peau).legende,
-     {34, 255, 99, 20},
-     11,
-     false,
-     Qt::white,
-     aGauche},
-    {&Tprogramform::Label24,
-     "Label24",
-     rubrique(TRubrique::Poids).legende,
-     {34, 279, 99, 20},
-     11,
-     false,
-     Qt::white,
-     aGauche},
-    {&Tprogramform::Label6,
-     "Label6",
-     rubrique(TRubrique::Poids).unite,
-     {196, 279, 33, 20},
-     11,
-     false,
-     Qt::white,
-     aDroite},
-    {&Tprogramform::Label32,
-     "Label32",
-     rubrique(TRubrique::Creatinine).legende,
-     {34, 303, 99, 20},
-     11,
-     false,
-     Qt::white,
-     aGauche},
-    {&Tprogramform::Label7,
-     "Label7",
-     rubrique(TRubrique::Creatinine).unite,
-     {196, 303, 33, 20},
-     11,
-     false,
-     Qt::white,
-     aDroite},
-    {&Tprogramform::Label11,
-     "Label11",
-     "Calcul de la clairance de la créatinine",
-     {34, 327, 247, 20},
-     11,
-     true,
-     couleurListes,
-     aGauche},
+const TEtiquetteMembre etiquettesEntrees[] = {
+    {&P::Label3, {"Label3", rubrique(TRubrique::Nom).legende, QRect(34, 127, 63, 20), 11, false, Qt::white, aGauche}},
+    {&P::Label39,
+     {"Label39", rubrique(TRubrique::Prenom).legende, QRect(34, 151, 99, 20), 11, false, Qt::white, aGauche}},
+    {&P::Label40,
+     {"Label40", rubrique(TRubrique::Naissance).legende, QRect(34, 175, 99, 20), 11, false, Qt::white, aGauche}},
+    {&P::Label2,
+     {"Label2", rubrique(TRubrique::Examen).legende, QRect(34, 199, 99, 20), 11, false, Qt::white, aGauche}},
+    {&P::Label18,
+     {"Label18", rubrique(TRubrique::Sexe).legende, QRect(34, 231, 127, 20), 11, false, Qt::white, aGauche}},
+    {&P::Label19,
+     {"Label19", rubrique(TRubrique::Peau).legende, QRect(34, 255, 99, 20), 11, false, Qt::white, aGauche}},
+    {&P::Label24,
+     {"Label24", rubrique(TRubrique::Poids).legende, QRect(34, 279, 99, 20), 11, false, Qt::white, aGauche}},
+    {&P::Label6, {"Label6", rubrique(TRubrique::Poids).unite, QRect(196, 279, 33, 20), 11, false, Qt::white, aDroite}},
+    {&P::Label32,
+     {"Label32", rubrique(TRubrique::Creatinine).legende, QRect(34, 303, 99, 20), 11, false, Qt::white, aGauche}},
+    {&P::Label7,
+     {"Label7", rubrique(TRubrique::Creatinine).unite, QRect(196, 303, 33, 20), 11, false, Qt::white, aDroite}},
+    {&P::Label11,
+     {"Label11", "Calcul de la clairance de la créatinine", QRect(34, 327, 247, 20), 11, true, couleurListes, aGauche}},
 };
 
-const TEtiquette etiquettesBarreOutils[] = {
-    {&Tprogramform::Label30, "Label30", "Nouveau", {401, 168, 57, 18}, 11, false, Qt::white, auCentre},
-    {&Tprogramform::Label29, "Label29", "Calculer", {457, 168, 57, 18}, 11, false, Qt::white, auCentre},
-    {&Tprogramform::Label12, "Label12", "Imprimer", {513, 168, 55, 18}, 11, false, Qt::white, auCentre},
-    {&Tprogramform::Label27, "Label27", "Formules", {569, 168, 55, 18}, 11, false, Qt::white, auCentre},
-    {&Tprogramform::Label25, "Label25", "A propos", {625, 168, 55, 18}, 11, false, Qt::white, auCentre},
-    {&Tprogramform::Label26, "Label26", "Quitter", {681, 168, 55, 18}, 11, false, Qt::white, auCentre},
+const TEtiquetteMembre etiquettesBarreOutils[] = {
+    {&P::Label30, {"Label30", "Nouveau", QRect(401, 168, 57, 18), 11, false, Qt::white, auCentre}},
+    {&P::Label29, {"Label29", "Calculer", QRect(457, 168, 57, 18), 11, false, Qt::white, auCentre}},
+    {&P::Label12, {"Label12", "Imprimer", QRect(513, 168, 55, 18), 11, false, Qt::white, auCentre}},
+    {&P::Label27, {"Label27", "Formules", QRect(569, 168, 55, 18), 11, false, Qt::white, auCentre}},
+    {&P::Label25, {"Label25", "A propos", QRect(625, 168, 55, 18), 11, false, Qt::white, auCentre}},
+    {&P::Label26, {"Label26", "Quitter", QRect(681, 168, 55, 18), 11, false, Qt::white, auCentre}},
 };
-
-using P = Tprogramform;
 
 // The members of the estimators' components, by the components' names.
 template<class T>
@@ -286,20 +214,13 @@ Tprogramform::Tprogramform(TBoites &boites, const THorloge &horloge, QWidget *pa
 
 void Tprogramform::creerLegendes()
 {
-    auto creer = [this](const TEtiquette &l) {
-        auto *label = new QLabel(utf8(l.texte), this);
-        label->setObjectName(QLatin1String(l.nom));
-        label->setGeometry(l.position);
-        label->setFont(Polices::arial(l.hauteurPolice, l.gras));
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, l.couleur);
-        label->setPalette(p);
-        label->setAlignment(l.alignement);
+    auto creer = [this](const TEtiquetteMembre &l) {
+        QLabel *label = Etiquettes::poser(new QLabel(this), l.etiquette);
         if (l.membre)
             this->*l.membre = label;
         return label;
     };
-    for (const TEtiquette &l : etiquettesEntrees)
+    for (const TEtiquetteMembre &l : etiquettesEntrees)
         creer(l);
     // Each estimator's row: "Formule de", its caption, "ml/min"; all the
     // first ones, then all the captions, then all the units.
@@ -307,37 +228,21 @@ void Tprogramform::creerLegendes()
     for (int i = 0; i < NombrePresentations; ++i) {
         const char *nom = Presentations[i].labelFormule;
         creer({membreNomme(membresLegende, nom),
-               nom,
-               "Formule de",
-               {34, ligne(i), 57, 20},
-               11,
-               false,
-               Qt::white,
-               aGauche});
+               {nom, QStringLiteral("Formule de"), QRect(34, ligne(i), 57, 20), 11, false, Qt::white, aGauche}});
     }
     for (int i = 0; i < NombrePresentations; ++i) {
         const TPresentationEstimateur &e = Presentations[i];
-        m_etat->legendesResultat.at(i) = creer({membreNomme(membresLegende, e.labelLegende),
-                                                e.labelLegende,
-                                                e.legende,
-                                                {90, ligne(i), e.largeurLegende, 20},
-                                                11,
-                                                true,
-                                                Qt::white,
-                                                aGauche});
+        m_etat->legendesResultat.at(i) =
+            creer({membreNomme(membresLegende, e.labelLegende),
+                   {e.labelLegende, utf8(e.legende), QRect(90, ligne(i), e.largeurLegende, 20), 11, true, Qt::white,
+                    aGauche}});
     }
     for (int i = 0; i < NombrePresentations; ++i) {
         const char *nom = Presentations[i].labelUnite;
         creer({membreNomme(membresLegende, nom),
-               nom,
-               UniteClairance,
-               {196, ligne(i), 33, 20},
-               11,
-               false,
-               Qt::white,
-               aDroite});
+               {nom, utf8(UniteClairance), QRect(196, ligne(i), 33, 20), 11, false, Qt::white, aDroite}});
     }
-    for (const TEtiquette &l : etiquettesBarreOutils)
+    for (const TEtiquetteMembre &l : etiquettesBarreOutils)
         creer(l);
 }
 
