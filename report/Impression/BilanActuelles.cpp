@@ -154,8 +154,10 @@ void TBilanActuelles::setContenu(const TContenuBilan &contenu)
         std::clamp(Hauteur - y - avantEquations - hauteurEquations - ecart, hauteurGraphiqueMin, hauteurGraphiqueMax);
     const QVector<TBarreStade> barres = contenu.barres;
     // Drawn at the window's width, and never less tall than its bars need
-    // (the window's 14 pixels a bar): a short box takes it smaller, whole.
-    const double logique = std::max(hauteurChart * largeurDessin / Largeur, 34.0 + 14.0 * barres.size());
+    // (a line of its names' font a bar): a short box takes it smaller, whole.
+    const double logique = std::max(hauteurChart * largeurDessin / Largeur,
+                                    DessinStades::hauteurMinimale(apparenceStades(), static_cast<int>(barres.size())));
+    m_tailleGraphique = QSizeF(largeurDessin, logique);
     bande->add<TQRImage>(QStringLiteral("Graphique"), QRectF(0, y, Largeur, hauteurChart),
                          [barres, logique](QPainter &p, const QRectF &cible) {
                              aLEchelle(

@@ -61,6 +61,9 @@ public:
     // The size, in the window's pixels, the grid is drawn at before it is
     // scaled to its box.
     static QSizeF tailleGrille();
+    // The size, in the window's pixels, the chart over the stages is drawn
+    // at before it is scaled to its box (as tall as its bars need).
+    QSizeF tailleGraphique() const { return m_tailleGraphique; }
 
     // The page's band, 190 × 277 mm inside margins of 10 mm.
     static constexpr double Largeur = 190.0;
@@ -68,6 +71,7 @@ public:
 
 private:
     TContenuBilan m_contenu;
+    QSizeF m_tailleGraphique;
     // Typesets the equations' markup as the window's lines do.
     std::unique_ptr<TOH_SymbLabel> m_typographe;
 };

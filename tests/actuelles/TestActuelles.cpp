@@ -329,7 +329,7 @@ TEST_F(Actuelles, DrawnForThePixelDensity)
                        .filePath(QStringLiteral("actuelles-%1x.png").arg(attendue)));
 
         const QImage graphique = f.Graphique->grab().toImage();
-        const double y = (f.Graphique->zoneTrace().top() + 2) * attendue;
+        const double y = (f.Graphique->disposition().trace.top() + 2) * attendue;
         for (int limite : {15, 30, 45, 60, 90}) {
             const int x = qRound(f.Graphique->abscisse(limite) * attendue);
             const QRgb gauche = graphique.pixel(x - 4, int(y));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cystatin C and the albuminuria in the band of "Équations actuelles":
-// the three rows of the cystatin C, the stage by creatinine and cystatin C,
+// the three rows of the cystatin C and their bars on the chart over the
+// stages, the stage by creatinine and cystatin C,
 // the albuminuria's category and the KDIGO risk with the patient's cell in
 // the grid, the entries that cannot be read, a child, the copy, the keyboard,
 // every text whole (at 1x, 1.5x and 2x: the test runs at each).
@@ -8,6 +9,7 @@
 #include "tests/actuelles/FenetreActuelles.h"
 
 #include "ui/actuelles/ActuellesForm.h"
+#include "ui/actuelles/GraphiqueStades.h"
 #include "ui/actuelles/GrilleRisque.h"
 #include "ui/champs/FlatComboBox.h"
 #include "ui/champs/FlatEdit.h"
@@ -15,7 +17,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QLabel>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -230,6 +236,88 @@ TEST_F(Cystatine, TheCopyCarriesTheRowsTheCategoryAndTheRisk)
                                                     "2024), albuminurie 12 mg/mmol : A2.\n")})
             EXPECT_TRUE(texte.contains(ligne)) << ligne.toStdString() << " in:\n" << texte.toStdString();
     }));
+}
+
+// The chart over the stages draws the three of the cystatin C once one is
+// typed, after the eight, each in the colour of its rows: its bar as the
+// table writes its value, or the reason the row gives; cleared, the eight
+// alone. Its name says how many it draws. Every row holds a line of its
+// names' font, every name and value is whole, the bars stand apart, and the
+// window gives the chart the height its eleven rows need (at 1x, 1.5x, 2x).
+TEST_F(Cystatine, TheChartDrawsTheThreeOfTheCystatinC)
+{
+    const struct
+    {
+        const char *naissance;
+        const char *cystatine;
+        QStringList textes; // the three's marks, or their reason
+    } cas[] = {
+        {"01/01/1965", "0,8", {"105", "84", "90"}},
+        {"01/01/1965", "0", {"cystatine C à corriger", "cystatine C à corriger", "cystatine C à corriger"}},
+        {"01/01/2014",
+         "0,9",
+         {"ne s'applique pas avant 18 ans", "ne s'applique pas avant 18 ans", "ne s'applique pas avant 18 ans"}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(std::string(c.naissance) + " " + c.cystatine);
+        patient(QString::fromLatin1(c.naissance), 14);
+        ASSERT_TRUE(ouvrirParF3([&c](TActuellesForm &f) {
+            TGraphiqueStades &g = *f.Graphique;
+            ASSERT_EQ(g.barres().size(), TActuellesForm::NombreLignes);
+            EXPECT_EQ(g.accessibleName(),
+                      QStringLiteral("Les huit estimations sur les stades de la maladie rénale chronique"));
+            const QVector<TBarreStade> huit = g.barres();
+
+            taper(cystatine(f), QString::fromUtf8(c.cystatine));
+            const int n = TActuellesForm::NombreLignes + TActuellesForm::NombreLignesCystatine;
+            ASSERT_EQ(g.barres().size(), n);
+            EXPECT_EQ(g.accessibleName(),
+                      QStringLiteral("Les onze estimations sur les stades de la maladie rénale chronique"));
+            EXPECT_EQ(g.barres().mid(0, TActuellesForm::NombreLignes), huit);
+            const QColor actuels = g.barres()[TActuellesForm::NombreLignes - 1].couleur;
+            for (int i = 0; i < TActuellesForm::NombreLignesCystatine; ++i) {
+                const TBarreStade &b = g.barres()[TActuellesForm::NombreLignes + i];
+                const TActuellesForm::TLigne &l = f.LignesCystatine.at(i);
+                EXPECT_EQ(b.nom, l.nom->text());
+                EXPECT_EQ(b.couleur, g.barres()[TActuellesForm::NombreLignes].couleur);
+                EXPECT_NE(b.couleur, actuels);
+                EXPECT_EQ(b.absence.isEmpty() ? b.texte : b.absence, c.textes.at(i));
+                EXPECT_EQ(g.rectangleBarre(TActuellesForm::NombreLignes + i).isEmpty(), !b.absence.isEmpty());
+                if (b.absence.isEmpty())
+                    EXPECT_EQ(b.texte, l.valeur->text());
+                else
+                    EXPECT_EQ(b.absence, l.unite->text());
+            }
+
+            // Whole and apart, in the window's pixels at the screen's density.
+            EXPECT_GE(g.height(), DessinStades::hauteurMinimale(TGraphiqueStades::apparenceEcran(), n));
+            const DessinStades::TDisposition d = g.disposition();
+            const QFontMetricsF noms(TGraphiqueStades::apparenceEcran().policeGrasse, &g);
+            const QFontMetricsF valeurs(TGraphiqueStades::apparenceEcran().police, &g);
+            EXPECT_GE(d.pas, std::max(noms.height(), valeurs.height()) + 2);
+            QRectF precedente;
+            for (int i = 0; i < n; ++i) {
+                const TBarreStade &b = g.barres()[i];
+                SCOPED_TRACE(b.nom.toStdString());
+                // Written right-aligned 6 pixels left of the plot area.
+                EXPECT_LE(noms.horizontalAdvance(b.nom) + 6, d.largeurNoms);
+                const QRectF barre = g.rectangleBarre(i);
+                if (barre.isEmpty()) {
+                    EXPECT_LE(d.trace.left() + 4 + valeurs.horizontalAdvance(b.absence), g.width());
+                    continue;
+                }
+                EXPECT_TRUE(d.rangee(i).contains(barre));
+                EXPECT_GT(barre.top(), precedente.bottom());
+                EXPECT_LE(barre.right() + 4 + valeurs.horizontalAdvance(b.texte), g.width());
+                precedente = barre;
+            }
+
+            taper(cystatine(f), QString());
+            EXPECT_EQ(g.barres(), huit);
+            EXPECT_EQ(g.accessibleName(),
+                      QStringLiteral("Les huit estimations sur les stades de la maladie rénale chronique"));
+        }));
+    }
 }
 
 // The keyboard goes through the band in reading order, the two new entries

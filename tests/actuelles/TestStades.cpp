@@ -107,8 +107,8 @@ TEST(Stades, TheAxisNumbersKeepClearOfOneAnother)
         {100000.0, {"0", "100\u202f020"}},
     };
     for (const auto &c : cas) {
-        const QVector<DessinStades::TGraduation> g =
-            DessinStades::graduations(zone, barres(c.valeur), mesures, francais);
+        const QVector<DessinStades::TGraduation> g = DessinStades::graduations(
+            DessinStades::disposition(zone, TGraphiqueStades::apparenceEcran(), barres(c.valeur)), mesures, francais);
         QStringList ecrits;
         QRectF precedente;
         for (const DessinStades::TGraduation &d : g) {
@@ -121,4 +121,35 @@ TEST(Stades, TheAxisNumbersKeepClearOfOneAnother)
         EXPECT_EQ(ecrits, c.ecrits) << c.valeur;
         EXPECT_EQ(g.last().texte, francais.toString(DessinStades::maximum(barres(c.valeur))));
     }
+}
+
+// At its least height, a chart of eight or eleven rows (with the three of the
+// cystatin C) gives every row a line of its names' font, on the window and on
+// paper, and its names' column holds the longest name.
+TEST(Stades, AtItsLeastHeightEveryRowHoldsItsLine)
+{
+    const QStringList noms = {
+        "BJORNSSON",       "COCKCROFT", "GATES",     "JELLIFFE 2",          "LEVEY MDRD 2",
+        "CKD-EPI 2021",    "EKFC",      "MDRD IDMS", "CKD-EPI cystatine C", "CKD-EPI créat.-cystatine",
+        "EKFC cystatine C"};
+    for (const int n : {8, 11}) {
+        QVector<TBarreStade> barres;
+        for (int i = 0; i < n; ++i)
+            barres.push_back({noms.at(i), 60.0 + i, Qt::white, QString(), QString::number(60 + i)});
+        const DessinStades::TApparence apparence = TGraphiqueStades::apparenceEcran();
+        const double hauteur = DessinStades::hauteurMinimale(apparence, n);
+        const DessinStades::TDisposition d = DessinStades::disposition(QRectF(0, 0, 674, hauteur), apparence, barres);
+        const QFontMetricsF grasse(apparence.policeGrasse);
+        EXPECT_GE(d.pas, grasse.height() + 2) << n;
+        EXPECT_GE(d.hauteurBarre, 10) << n;
+        for (int i = 0; i < n; ++i) {
+            EXPECT_LE(grasse.horizontalAdvance(barres[i].nom) + 6, d.largeurNoms) << barres[i].nom.toStdString();
+            EXPECT_TRUE(d.rangee(i).contains(DessinStades::rectangleBarre(d, barres, i))) << i;
+            EXPECT_LE(d.rangee(i).bottom(), d.trace.bottom() + 1e-9) << i;
+        }
+    }
+    EXPECT_EQ(DessinStades::nom(8),
+              QStringLiteral("Les huit estimations sur les stades de la maladie rénale chronique"));
+    EXPECT_EQ(DessinStades::nom(11),
+              QStringLiteral("Les onze estimations sur les stades de la maladie rénale chronique"));
 }

@@ -14,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLocale>
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 using namespace RapportDeTest;
 
@@ -209,6 +211,78 @@ TEST_F(Bilan, ResteUnePageAvecBeaucoupDeLignes)
     for (const TQRItem *i : bilan.detail()->items())
         EXPECT_LE(i->box().bottom(), TBilanActuelles::Hauteur + 1e-9) << i->Name().toStdString();
     EXPECT_TRUE(lu->texte().contains(QStringLiteral("1737-49.")));
+}
+
+// The chart over the stages on paper with the eleven estimates, the three
+// of the cystatin C after the eight in their own colour: read back from the
+// page (pdftoppm at 150 dpi), every bar in its colour where the drawing puts
+// it; every name whole (pdftotext), left of the bars and within the chart's
+// box, none over another.
+TEST_F(Bilan, LeGraphiqueMontreLesOnzeEstimationsAvecLaCystatineC)
+{
+    const QColor couleurs[] = {QColor(255, 128, 128), QColor(255, 128, 0), QColor(150, 200, 255),
+                               QColor(214, 200, 255)};
+    const struct
+    {
+        const char *nom;
+        double valeur;
+        int couleur;
+    } estimations[] = {
+        {"BJORNSSON", 57.34, 0},
+        {"COCKCROFT", 54.76, 1},
+        {"GATES", 58.16, 0},
+        {"JELLIFFE 2", 59.43, 0},
+        {"LEVEY MDRD 2", 55.03, 0},
+        {"CKD-EPI 2021", 58, 2},
+        {"EKFC", 54, 2},
+        {"MDRD IDMS", 52, 2},
+        {"CKD-EPI cystatine C", 105, 3},
+        {"CKD-EPI créat.-cystatine", 84, 3},
+        {"EKFC cystatine C", 90, 3},
+    };
+    TContenuBilan contenu = contenuDEssai();
+    contenu.barres.clear();
+    for (const auto &e : estimations)
+        contenu.barres.push_back({QString::fromUtf8(e.nom), e.valeur, couleurs[e.couleur], QString(),
+                                  QLocale(QLocale::French).toString(e.valeur)});
+    const auto lu = imprimer(contenu, QStringLiteral("bilan-cystatine.pdf"));
+    ASSERT_EQ(lu->pages(), 1);
+    const QImage page = TPdfLu::image(chemin, 150);
+    ASSERT_FALSE(page.isNull());
+
+    const TQRItem *graphique = item(QStringLiteral("Graphique"));
+    ASSERT_NE(graphique, nullptr);
+    const QRectF boite = graphique->box().translated(margeGauche, margeHaut);
+    const QSizeF taille = bilan.tailleGraphique();
+    EXPECT_GE(taille.height(), DessinStades::hauteurMinimale(TBilanActuelles::apparenceStades(), 11));
+    const double echelle = std::min(boite.width() / taille.width(), boite.height() / taille.height());
+    const auto mm = [&](const QRectF &logique) {
+        return QRectF(boite.topLeft() + logique.topLeft() * echelle, logique.size() * echelle);
+    };
+    const DessinStades::TDisposition d =
+        DessinStades::disposition(QRectF(QPointF(0, 0), taille), TBilanActuelles::apparenceStades(), contenu.barres);
+    QRectF nomPrecedent;
+    for (int i = 0; i < contenu.barres.size(); ++i) {
+        const TBarreStade &b = contenu.barres[i];
+        SCOPED_TRACE(b.nom.toStdString());
+        // The bar's middle, away from its outline.
+        const QRectF barre = mm(DessinStades::rectangleBarre(d, contenu.barres, i));
+        const QColor c =
+            page.pixelColor((QPointF(barre.left() + barre.width() * 0.6, barre.center().y()) * 150.0 / 25.4).toPoint());
+        EXPECT_NEAR(c.red(), b.couleur.red(), 12);
+        EXPECT_NEAR(c.green(), b.couleur.green(), 12);
+        EXPECT_NEAR(c.blue(), b.couleur.blue(), 12);
+        // Its name on its row, whole between the box's left edge and the bars.
+        const QRectF rangee = mm(d.rangee(i));
+        const QVector<TMotLu> nom = lu->chercherLigne(b.nom, rangee.top(), rangee.height() / 2);
+        ASSERT_FALSE(nom.isEmpty()) << lu->texte().toStdString();
+        const QRectF encre = std::accumulate(nom.begin(), nom.end(), nom.first().boite,
+                                             [](const QRectF &r, const TMotLu &m) { return r.united(m.boite); });
+        EXPECT_GE(encre.left(), boite.left() - 0.1);
+        EXPECT_LE(encre.right(), barre.left());
+        EXPECT_GE(encre.top(), nomPrecedent.bottom() - 0.2);
+        nomPrecedent = encre;
+    }
 }
 
 } // namespace

@@ -108,8 +108,8 @@ TEST_F(BilanFenetre, CtrlPSurOuiPasseParLeCheminDeLaFiche)
 }
 
 // With a cystatin C and an albuminuria typed in the window, the page has the
-// three rows of the cystatin C and their equations, the stage and risk lines,
-// and the grid with the patient's cell; without them, neither.
+// three rows of the cystatin C, their bars and their equations, the stage
+// and risk lines, and the grid with the patient's cell; without them, neither.
 TEST_F(BilanFenetre, LaPageReprendLaCystatineLAlbuminurieEtLaGrille)
 {
     const QString chemin = QDir(dossier.path()).filePath(QStringLiteral("bilan-kdigo.pdf"));
@@ -133,6 +133,13 @@ TEST_F(BilanFenetre, LaPageReprendLaCystatineLAlbuminurieEtLaGrille)
                                          TActuellesForm::NombreLignesCystatine + TActuellesForm::NombreLignesPosologie);
     EXPECT_EQ(contenu.equations.size(),
               TActuellesForm::NombreLignesEquations + TActuellesForm::NombreLignesEquationsCystatine);
+    // The chart over the stages as the window drew it: the eleven, the three
+    // of the cystatin C last.
+    ASSERT_EQ(contenu.barres.size(), TActuellesForm::NombreLignes + TActuellesForm::NombreLignesCystatine);
+    QStringList nomsCystatine;
+    for (int i = 0; i < TActuellesForm::NombreLignesCystatine; ++i)
+        nomsCystatine << contenu.barres[TActuellesForm::NombreLignes + i].nom;
+    EXPECT_EQ(nomsCystatine, (QStringList{"CKD-EPI cystatine C", "CKD-EPI créat.-cystatine", "EKFC cystatine C"}));
     const TPdfLu lu(chemin);
     ASSERT_TRUE(lu.valide()) << lu.erreur().toStdString();
     EXPECT_EQ(lu.pages(), 1);

@@ -411,7 +411,6 @@ TActuellesForm::TActuellesForm(QWidget *parent)
     Graphique = new TGraphiqueStades(this);
     Graphique->setObjectName(QStringLiteral("Graphique"));
     Graphique->setGeometry(gaucheNom, hautGraphique, largeurGauche - 2 * gaucheNom, hauteurGraphique);
-    Graphique->setAccessibleName(QStringLiteral("Les huit estimations sur les stades de la maladie rénale chronique"));
 
     LabelNote = etiquette(this, "LabelNote", {gaucheNom, hautNote, largeurGauche - 2 * gaucheNom, hauteurNote},
                           Polices::arial(12, true), JaunePale, Qt::AlignLeft | Qt::AlignTop);
@@ -637,12 +636,14 @@ void TActuellesForm::recalculer()
 
     // The five are in the copy with the main window's creatinine already.
     const bool cinq = estimations.calculees && creat.Valeur != m_patient.entrees.Creat;
-    remplirTable(estimations, absence, cinq);
+    QVector<TBarreStade> barres;
+    remplirTable(estimations, absence, cinq, barres);
     if (!absence.isEmpty()) {
         LabelNote->setText(QStringLiteral("Aucune estimation : la créatinine saisie ne peut être lue."));
         Graphique->setAccessibleDescription(LabelNote->text());
     }
-    remplirCystatine(estimations, creat.Valeur, cystatine, albuminurie, taille);
+    remplirCystatine(estimations, creat.Valeur, cystatine, albuminurie, taille, barres);
+    Graphique->setBarres(barres);
     remplirPosologie(estimations, creat.Valeur, taille);
     // The creatinine used, said when it is not the main window's.
     if (cinq)
@@ -655,7 +656,8 @@ void TActuellesForm::recalculer()
 }
 
 void TActuellesForm::remplirCystatine(const TEstimationsActuelles &e, double creat, const TLectureMesure &cystatine,
-                                      const TLectureMesure &albuminurie, const TLectureMesure &taille)
+                                      const TLectureMesure &albuminurie, const TLectureMesure &taille,
+                                      QVector<TBarreStade> &barres)
 {
     const QLocale &locale = m_locale;
     const TEntreesCalcul &p = m_patient.entrees;
@@ -675,6 +677,9 @@ void TActuellesForm::remplirCystatine(const TEstimationsActuelles &e, double cre
         raison = QStringLiteral("avec la cystatine C");
     else if (!debits)
         raison = QStringLiteral("ne s'applique pas avant %1 ans").arg(AgeMinimalCystatine);
+    // On the chart as soon as a cystatin C is typed, in their colour: each
+    // bar, or why it has none.
+    const bool surGraphique = cystatine.Donnee;
     for (int i = 0; i < NombreLignesCystatine; ++i) {
         const TLigne &l = LignesCystatine.at(i);
         const QString nom = l.nom->text();
@@ -682,6 +687,9 @@ void TActuellesForm::remplirCystatine(const TEstimationsActuelles &e, double cre
         // or without a value.
         const QString pourSurface = nom + QStringLiteral(" pour la surface du patient : ");
         if (!debits) {
+            if (surGraphique)
+                barres.push_back({nom, 0.0, CouleurCystatine,
+                                  raison.isEmpty() ? QStringLiteral("aucun résultat") : raison, QString()});
             l.valeur->setText(raison.isEmpty() ? QString() : QStringLiteral("—"));
             l.unite->setText(raison);
             l.desindexe->clear();
@@ -694,7 +702,9 @@ void TActuellesForm::remplirCystatine(const TEstimationsActuelles &e, double cre
             continue;
         }
         const double valeur = (*debits).*EstimateursCystatine[i].Resultat;
-        const QString texte = Stades::texteArrondi(valeur, locale);
+        const Stades::TValeurEcrite ecrite = Stades::aLUnite(valeur, locale);
+        const QString &texte = ecrite.texte;
+        barres.push_back({nom, ecrite.valeur, CouleurCystatine, QString(), texte});
         l.valeur->setText(texte);
         l.unite->setText(uniteDebit(locale));
         l.valeur->setAccessibleName(nom + QStringLiteral(" : ") + texte + QLatin1Char(' ') + uniteDebit(locale));
@@ -763,11 +773,11 @@ void TActuellesForm::remplirCystatine(const TEstimationsActuelles &e, double cre
     Grille->setAccessibleDescription(LabelGrille->text());
 }
 
-void TActuellesForm::remplirTable(const TEstimationsActuelles &e, const QString &absenceSansCalcul, bool cinqCopies)
+void TActuellesForm::remplirTable(const TEstimationsActuelles &e, const QString &absenceSansCalcul, bool cinqCopies,
+                                  QVector<TBarreStade> &barres)
 {
     const QLocale &locale = m_locale;
     const std::string separateur = locale.decimalPoint().toStdString();
-    QVector<TBarreStade> barres;
     for (int i = 0; i < NombreLignes; ++i) {
         TLigne &l = Lignes.at(i);
         const bool actuel = i >= NombreEstimateurs;
@@ -819,7 +829,6 @@ void TActuellesForm::remplirTable(const TEstimationsActuelles &e, const QString 
                 m_copie.push_back({legende, texte, l.unite->text()});
         }
     }
-    Graphique->setBarres(barres);
     LabelNote->setText(e.calculees ? Stades::note(e.debits, e.applicables, locale) : Stades::noteSansCalcul());
     Graphique->setAccessibleDescription(LabelNote->text());
 }

@@ -43,6 +43,7 @@ class TFlatComboBox;
 class TFlatEdit;
 class TGradPan;
 class TGraphiqueStades;
+struct TBarreStade;
 class TGrilleRisque;
 class TOHSymbLabel;
 
@@ -201,14 +202,17 @@ private:
     // The unit list changed: the value shown is written in the new unit.
     void convertirCreat(int ancienneUnite);
     void montrerErreur(TRangEntree entree, const QString &message);
-    // The table, the chart and the note from the eight; `absence` is what
-    // the rows say when there are none; the five go to the copy when
-    // `cinqCopies`.
-    void remplirTable(const TEstimationsActuelles &estimations, const QString &absence, bool cinqCopies);
+    // The table and the note from the eight, and their bars added to
+    // `barres`; `absence` is what the rows say when there are none; the five
+    // go to the copy when `cinqCopies`.
+    void remplirTable(const TEstimationsActuelles &estimations, const QString &absence, bool cinqCopies,
+                      QVector<TBarreStade> &barres);
     // The three of the cystatin C, the stage line and the grid, from the
-    // band's creatinine, cystatin C and albuminuria read.
+    // band's creatinine, cystatin C and albuminuria read; the three's bars
+    // added to `barres` when a cystatin C is typed.
     void remplirCystatine(const TEstimationsActuelles &estimations, double creat, const TLectureMesure &cystatine,
-                          const TLectureMesure &albuminurie, const TLectureMesure &taille);
+                          const TLectureMesure &albuminurie, const TLectureMesure &taille,
+                          QVector<TBarreStade> &barres);
     void remplirPosologie(const TEstimationsActuelles &estimations, double creat, const TLectureMesure &taille);
 
     TPatientActuelles m_patient;

@@ -528,7 +528,8 @@ void Tprogramform::nommerPourAccessibilite()
     AsUrlLabel1->setAccessibleName(QStringLiteral("Écrire à ") + Identite::AdresseCourriel);
     AsUrlLabel2->setAccessibleName(QStringLiteral("Équations actuelles"));
     AsUrlLabel2->setAccessibleDescription(
-        QStringLiteral("les huit estimations et les stades de la maladie rénale chronique (F3)"));
+        QStringLiteral("les huit estimations de la créatinine, onze avec la cystatine C, et les stades de la "
+                       "maladie rénale chronique (F3)"));
     Image1->setAccessibleName(QStringLiteral("KALDIRON"));
     // The header band, its picture and the background disc only decorate.
     Accessibilite::marquerDecoration(GradPan1);
