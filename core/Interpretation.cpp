@@ -203,6 +203,28 @@ std::string TexteStade(const TStadeReference &stade, const TSeparateurs &separat
            uniteDfg(separateurs) + ")";
 }
 
+int StadeCreatCystatine(double creatCystatine)
+{
+    return CategorieDebit(static_cast<double>(ArrondiDfg(creatCystatine)));
+}
+
+std::string TexteStadeCreatCystatine(double creatCystatine, const TStadeReference &creatinine,
+                                     const TSeparateurs &separateurs)
+{
+    const int stade = StadeCreatCystatine(creatCystatine);
+    std::string texte = std::string("Stade ") + CategoriesDebit[stade].Nom +
+                        " selon CKD-EPI 2021 créatinine–cystatine C (" +
+                        TexteEntierGroupe(ArrondiDfg(creatCystatine), separateurs.Milliers) + " " +
+                        uniteDfg(separateurs) + "), que préfère KDIGO 2024";
+    if (!creatinine.Existe)
+        return texte;
+    texte += std::string(" ; ") + EstimateursActuels[creatinine.Rang].Libelle + " par la créatinine seule : ";
+    if (creatinine.Stade == stade)
+        return texte + "même stade";
+    return texte + "stade " + CategoriesDebit[creatinine.Stade].Nom + " (" +
+           TexteEntierGroupe(creatinine.Valeur, separateurs.Milliers) + ")";
+}
+
 std::string TexteAccordStade(const TStadeReference &stade, const TSeparateurs &separateurs)
 {
     if (!stade.Existe)

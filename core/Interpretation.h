@@ -116,3 +116,13 @@ std::string TexteStade(const TStadeReference &stade, const TSeparateurs &separat
 // même stade ; MDRD IDMS : G2 (61)", or, from 2 to 17 years, that the other
 // two do not apply before 18 years. Empty without a stage.
 std::string TexteAccordStade(const TStadeReference &stade, const TSeparateurs &separateurs);
+
+// With a cystatin C the stage is that of CKD-EPI 2021 from the creatinine
+// and the cystatin C (`creatCystatine`, ml/min/1.73 m²), the estimate KDIGO
+// 2024 prefers, and the line says whether the creatinine's own reference
+// (`creatinine`) falls in it: "Stade G2 selon CKD-EPI 2021 créatinine–cystatine
+// C (84 ml/min/1,73 m²), que préfère KDIGO 2024 ; CKD-EPI 2021 par la
+// créatinine seule : stade G3a (58)" (or "même stade").
+int StadeCreatCystatine(double creatCystatine);
+std::string TexteStadeCreatCystatine(double creatCystatine, const TStadeReference &creatinine,
+                                     const TSeparateurs &separateurs);

@@ -33,7 +33,7 @@ namespace {
 TEST_F(Actuelles, Disposition)
 {
     ASSERT_TRUE(ouvrirParF3([](TActuellesForm &f) {
-        EXPECT_EQ(f.size(), QSize(1196, 982));
+        EXPECT_EQ(f.size(), QSize(1196, 976));
         EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
         EXPECT_TRUE(f.isModal());
         const struct
@@ -72,10 +72,9 @@ TEST_F(Actuelles, Disposition)
             {f.LignesPosologie[2].unite, {432, 492, 266, 20}},
             {f.LabelCorpulence, {24, 514, 674, 18}},
             {f.Graphique, {24, 540, 674, 200}},
-            {f.LabelNote, {24, 748, 674, 34}},
-            {f.LabelStade, {24, 786, 674, 20}},
-            {f.LabelRisque, {24, 808, 674, 20}},
-            {f.LabelEquations, {24, 834, 674, 140}},
+            {f.LabelNote, {24, 748, 674, 50}},
+            {f.LabelRisque, {24, 802, 674, 20}},
+            {f.LabelEquations, {24, 828, 674, 140}},
             {f.LabelTitreGrille, {722, 194, 450, 18}},
             {f.Grille, {722, 214, 450, 176}},
             {f.LabelGrille, {722, 394, 450, 18}},
@@ -324,7 +323,7 @@ TEST_F(Actuelles, DrawnForThePixelDensity)
     ASSERT_TRUE(ouvrirParF3([attendue](TActuellesForm &f) {
         ASSERT_EQ(f.devicePixelRatioF(), attendue);
         const QImage image = f.grab().toImage();
-        EXPECT_EQ(image.size(), QSize(qRound(1196 * attendue), qRound(982 * attendue)));
+        EXPECT_EQ(image.size(), QSize(qRound(1196 * attendue), qRound(976 * attendue)));
         image.save(QDir(QStringLiteral(KALDIRON_DOSSIER_CAPTURES))
                        .filePath(QStringLiteral("actuelles-%1x.png").arg(attendue)));
 

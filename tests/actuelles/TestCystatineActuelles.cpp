@@ -59,6 +59,15 @@ protected:
         return v;
     }
 
+    // How many lines of the window say a stage: one, whatever is typed.
+    static int stadesMontres(const TActuellesForm &f)
+    {
+        int n = 0;
+        for (const QLabel *l : f.findChildren<QLabel *>())
+            n += l->isVisible() && l->text().startsWith(QStringLiteral("Stade "));
+        return n;
+    }
+
     // Every text of the window whole within its label.
     static void entiers(TActuellesForm &f)
     {
@@ -87,22 +96,30 @@ TEST_F(Cystatine, RowsStageAndRiskFromTheBand)
         EXPECT_EQ(lignes(f), (QStringList{"—|avec la cystatine C", "—|avec la cystatine C", "—|avec la cystatine C"}));
         // By the creatinine alone (kidney.epi, egfr.ckdepi.cr.2021 for the same
         // man: 57.54), G3a.
-        EXPECT_TRUE(f.LabelNote->text().startsWith(QStringLiteral("Stade G3a selon CKD-EPI 2021 (58 ml/min/1,73 m²)")))
-            << f.LabelNote->text().toStdString();
-        EXPECT_TRUE(f.LabelStade->text().isEmpty());
+        const QString parLaCreatinine = f.LabelNote->text();
+        EXPECT_TRUE(parLaCreatinine.startsWith(QStringLiteral("Stade G3a selon CKD-EPI 2021 (58 ml/min/1,73 m²)")))
+            << parLaCreatinine.toStdString();
         EXPECT_TRUE(f.LabelRisque->text().isEmpty());
         EXPECT_FALSE(f.Grille->contenu().celluleMarquee());
         EXPECT_EQ(f.LabelGrille->text(), QStringLiteral("Avec l'albuminurie, la case du patient."));
 
         taper(cystatine(f), QStringLiteral("0,8"));
         EXPECT_EQ(lignes(f), (QStringList{"105|ml/min/1,73 m²", "84|ml/min/1,73 m²", "90|ml/min/1,73 m²"}));
-        const QString stade = QStringLiteral("Stade G2 selon CKD-EPI 2021 créatinine–cystatine C (84 ml/min/1,73 m²), "
-                                             "que préfère KDIGO 2024.");
-        EXPECT_EQ(f.LabelStade->text(), stade);
+        // One stage line still, now CKD-EPI 2021 creatinine–cystatin C's, G2,
+        // and the creatinine's G3a beside it in the same line; the chart is
+        // described by it.
+        const QString stade = QStringLiteral(
+            "Stade G2 selon CKD-EPI 2021 créatinine–cystatine C (84 ml/min/1,73 m²), que préfère KDIGO "
+            "2024 ; CKD-EPI 2021 par la créatinine seule : stade G3a (58). Les cinq formules donnent des "
+            "clairances en ml/min : elles figurent pour comparaison et sans stade.");
+        EXPECT_EQ(f.LabelNote->text(), stade);
+        EXPECT_EQ(f.Graphique->accessibleDescription(), stade);
+        EXPECT_EQ(stadesMontres(f), 1);
         EXPECT_FALSE(f.Entrees[TActuellesForm::entreeCystatine].erreur->isVisible());
 
         taper(albuminurie(f), QStringLiteral("12"));
-        EXPECT_EQ(f.LabelStade->text(), stade);
+        EXPECT_EQ(f.LabelNote->text(), stade);
+        EXPECT_EQ(stadesMontres(f), 1);
         EXPECT_EQ(f.LabelRisque->text(),
                   QStringLiteral("G2 A2 : risque modérément augmenté (KDIGO 2024), albuminurie 12 mg/mmol : A2."));
         EXPECT_EQ(f.Grille->contenu().debit, 1);
@@ -183,13 +200,12 @@ TEST_F(Cystatine, EntriesThatCannotBeRead)
                 EXPECT_EQ(lignes(f), (QStringList{"—|cystatine C à corriger", "—|cystatine C à corriger",
                                                   "—|cystatine C à corriger"}));
                 // The stage falls back on the creatinine's.
-                EXPECT_TRUE(f.LabelStade->text().isEmpty());
-                EXPECT_TRUE(f.LabelNote->text().contains(QStringLiteral("selon CKD-EPI 2021 (")));
+                EXPECT_TRUE(f.LabelNote->text().startsWith(QStringLiteral("Stade G3a selon CKD-EPI 2021 (")));
             } else {
                 EXPECT_EQ(lignes(f), cystatineJuste);
                 EXPECT_FALSE(f.Grille->contenu().celluleMarquee());
                 EXPECT_EQ(f.LabelGrille->text(), QStringLiteral("Albuminurie à corriger : aucune case."));
-                EXPECT_TRUE(f.LabelStade->text().startsWith(QStringLiteral("Stade G2 selon CKD-EPI 2021 créatinine")));
+                EXPECT_TRUE(f.LabelNote->text().startsWith(QStringLiteral("Stade G2 selon CKD-EPI 2021 créatinine")));
             }
             unitesAlbuminurie(f)->setCurrentIndex(0);
             taper(e.champ, avant);
@@ -208,13 +224,14 @@ TEST_F(Cystatine, AChild)
         taper(cystatine(f), QStringLiteral("0,9"));
         EXPECT_EQ(lignes(f), (QStringList{"—|ne s'applique pas avant 18 ans", "—|ne s'applique pas avant 18 ans",
                                           "—|ne s'applique pas avant 18 ans"}));
-        EXPECT_TRUE(f.LabelStade->text().isEmpty());
-        EXPECT_TRUE(f.LabelNote->text().contains(QStringLiteral("selon EKFC"))) << f.LabelNote->text().toStdString();
+        EXPECT_TRUE(f.LabelNote->text().startsWith(QStringLiteral("Stade G1 selon EKFC")))
+            << f.LabelNote->text().toStdString();
+        EXPECT_EQ(stadesMontres(f), 1);
     }));
 }
 
 // The copy carries the two entries with their units, the three rows, the
-// category and the risk, and the stage line.
+// category and the risk, and the one stage line.
 TEST_F(Cystatine, TheCopyCarriesTheRowsTheCategoryAndTheRisk)
 {
     patient(QStringLiteral("01/01/1965"), 14);
@@ -230,11 +247,16 @@ TEST_F(Cystatine, TheCopyCarriesTheRowsTheCategoryAndTheRisk)
                                      QStringLiteral("CKD-EPI créat.-cystatine : 84 ml/min/1,73 m²\n"),
                                      QStringLiteral("EKFC cystatine C : 90 ml/min/1,73 m²\n"),
                                      QStringLiteral("Albuminurie (catégorie KDIGO) : A2\n"),
-                                     QStringLiteral("Stade (KDIGO 2024) : Stade G2 selon CKD-EPI 2021 "
-                                                    "créatinine–cystatine C (84 ml/min/1,73 m²)"),
+                                     QStringLiteral("Stade de la maladie rénale chronique : Stade G2 selon CKD-EPI "
+                                                    "2021 créatinine–cystatine C (84 ml/min/1,73 m²), que préfère "
+                                                    "KDIGO 2024 ; CKD-EPI 2021 par la créatinine seule : stade G3a "
+                                                    "(58). Les cinq"),
                                      QStringLiteral("Risque (KDIGO 2024) : G2 A2 : risque modérément augmenté (KDIGO "
                                                     "2024), albuminurie 12 mg/mmol : A2.\n")})
             EXPECT_TRUE(texte.contains(ligne)) << ligne.toStdString() << " in:\n" << texte.toStdString();
+        // The window's stage once: its one line.
+        EXPECT_EQ(texte.count(QStringLiteral("que préfère KDIGO 2024")), 1) << texte.toStdString();
+        EXPECT_EQ(texte.count(QStringLiteral("Stade de la maladie rénale chronique : ")), 1) << texte.toStdString();
     }));
 }
 

@@ -12,6 +12,8 @@
 #include <QFontMetricsF>
 #include <QLocale>
 
+#include <optional>
+
 namespace {
 
 const QLocale francais(QLocale::French, QLocale::France);
@@ -52,6 +54,7 @@ TEST(Stades, TheNoteGivesTheReferenceStage)
         TDebitsFiltration debits;
         TApplicabilites applicables;
         QString note;
+        std::optional<double> creatCystatine = std::nullopt;
     } cas[] = {
         {"SameStage",
          {52.3, 48.0, 55.4},
@@ -76,9 +79,25 @@ TEST(Stades, TheNoteGivesTheReferenceStage)
          {0.0, 0.0, 0.0},
          {false, false, false},
          QStringLiteral("Aucun stade : aucune des trois équations ne s'applique avant 2 ans.")},
+        // With a cystatin C, one stage still: CKD-EPI 2021 creatinine–cystatin
+        // C's, and the creatinine's beside it in the same line, the others
+        // unsaid (kidney.epi: 83.97 and, by the creatinine alone, 57.54 for a
+        // man of 60 with 1.4 mg/dl and 0.8 mg/l).
+        {"CystatinStageDiffers",
+         {57.54, 54.0, 52.0},
+         adulte,
+         QStringLiteral("Stade G2 selon CKD-EPI 2021 créatinine–cystatine C (84 ml/min/1,73 m²), que préfère KDIGO "
+                        "2024 ; CKD-EPI 2021 par la créatinine seule : stade G3a (58)."),
+         83.97},
+        {"CystatinSameStage",
+         {52.3, 48.0, 55.4},
+         adulte,
+         QStringLiteral("Stade G3a selon CKD-EPI 2021 créatinine–cystatine C (47 ml/min/1,73 m²), que préfère "
+                        "KDIGO 2024 ; CKD-EPI 2021 par la créatinine seule : même stade."),
+         47.2},
     };
     for (const auto &c : cas)
-        EXPECT_EQ(Stades::note(c.debits, c.applicables, francais), c.note + cinq) << c.nom;
+        EXPECT_EQ(Stades::note(c.debits, c.applicables, francais, c.creatCystatine), c.note + cinq) << c.nom;
     EXPECT_EQ(Stades::noteSansCalcul(), QStringLiteral("Aucune estimation : la date de naissance n'est pas saisie."));
 }
 

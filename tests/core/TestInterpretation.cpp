@@ -215,6 +215,46 @@ TEST(StadeDeReference, ByCkdEpiThenWhetherTheOthersAgree)
               "Stade G3a selon CKD-EPI 2021 (52 ml/min/1.73 m²)");
 }
 
+// With a cystatin C the stage is CKD-EPI 2021 creatinine–cystatin C's, taken
+// to the unit, and the line says whether the creatinine alone falls in it
+// (the discordance a nephrologist looks for: sarcopenia, obesity, old age).
+TEST(StadeDeReference, ByCreatinineAndCystatinWithTheCreatininesBeside)
+{
+    const TApplicabilites adulte{true, true, true};
+    const struct
+    {
+        const char *nom;
+        double creatCystatine;
+        TDebitsFiltration debits;
+        const char *texte;
+    } cas[] = {
+        // kidney.epi, egfr.ckdepi.cr_cys.2021(1.4 mg/dl, 0.8 mg/l, 60 y, male)
+        // 83.97 and egfr.ckdepi.cr.2021 57.54 for the same man: G2 beside G3a.
+        {"Discordant",
+         83.97,
+         {57.54, 54.0, 52.0},
+         "Stade G2 selon CKD-EPI 2021 créatinine–cystatine C (84 ml/min/1,73 m²), que préfère KDIGO 2024 ; "
+         "CKD-EPI 2021 par la créatinine seule : stade G3a (58)"},
+        {"SameStage",
+         47.2,
+         {52.3, 48.0, 55.4},
+         "Stade G3a selon CKD-EPI 2021 créatinine–cystatine C (47 ml/min/1,73 m²), que préfère KDIGO 2024 ; "
+         "CKD-EPI 2021 par la créatinine seule : même stade"},
+        // 59.5 is reported 60: G2, the creatinine's 59.4 is 59, G3a.
+        {"AtTheEdge",
+         59.5,
+         {59.4, 59.0, 61.0},
+         "Stade G2 selon CKD-EPI 2021 créatinine–cystatine C (60 ml/min/1,73 m²), que préfère KDIGO 2024 ; "
+         "CKD-EPI 2021 par la créatinine seule : stade G3a (59)"},
+    };
+    for (const auto &c : cas) {
+        EXPECT_EQ(TexteStadeCreatCystatine(c.creatCystatine, StadeDeReference(c.debits, adulte), separateurs), c.texte)
+            << c.nom;
+    }
+    EXPECT_EQ(StadeCreatCystatine(59.5), 1);
+    EXPECT_EQ(StadeCreatCystatine(59.49), 2);
+}
+
 // The stage of a real computation is the one its CKD-EPI 2021 gives; none
 // before the first.
 TEST(StadeDeReference, OfAComputation)

@@ -140,6 +140,9 @@ TEST_F(BilanFenetre, LaPageReprendLaCystatineLAlbuminurieEtLaGrille)
     for (int i = 0; i < TActuellesForm::NombreLignesCystatine; ++i)
         nomsCystatine << contenu.barres[TActuellesForm::NombreLignes + i].nom;
     EXPECT_EQ(nomsCystatine, (QStringList{"CKD-EPI cystatine C", "CKD-EPI créat.-cystatine", "EKFC cystatine C"}));
+    // One stage line, the window's.
+    EXPECT_EQ(contenu.remarques.filter(QStringLiteral("Stade ")).size(), 1)
+        << contenu.remarques.join('|').toStdString();
     const TPdfLu lu(chemin);
     ASSERT_TRUE(lu.valide()) << lu.erreur().toStdString();
     EXPECT_EQ(lu.pages(), 1);
@@ -147,7 +150,7 @@ TEST_F(BilanFenetre, LaPageReprendLaCystatineLAlbuminurieEtLaGrille)
     for (const QString &attendu :
          {QStringLiteral("CKD-EPI créat.-cystatine (2021)"), QStringLiteral("EKFC cystatine C (2023)"),
           QStringLiteral("0,8 mg/l"), QStringLiteral("12 mg/mmol"), QStringLiteral("A2 :"),
-          QStringLiteral("que préfère KDIGO 2024."), QStringLiteral("2023;388:333-43."), QStringLiteral("A3")})
+          QStringLiteral("que préfère KDIGO 2024 ;"), QStringLiteral("2023;388:333-43."), QStringLiteral("A3")})
         EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << " in " << texte.toStdString();
     // Every item on the one page's band.
     for (const TQRItem *item : fenetre->bilan()->detail()->items())

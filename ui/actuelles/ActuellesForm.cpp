@@ -227,10 +227,9 @@ QString creatDansSesUnites(double mgParLitre, TUniteCreat unite, const QLocale &
 constexpr int hautCorpulence = hautLigne(premierePosologie + TActuellesForm::NombreLignesPosologie) + 2;
 constexpr int hautGraphique = hautCorpulence + 18 + 8;
 constexpr int hautNote = hautGraphique + hauteurGraphique + 8;
-// The note takes two lines: it is never cut.
-constexpr int hauteurNote = 34;
-constexpr int hautStade = hautNote + hauteurNote + 4;
-constexpr int hautRisque = hautStade + 22;
+// The stage line takes up to three lines (with a cystatin C): it is never cut.
+constexpr int hauteurNote = 50;
+constexpr int hautRisque = hautNote + hauteurNote + 4;
 constexpr int hautEquations = hautRisque + 26;
 // The right column: the grid's title, the grid, what it says, the equations.
 constexpr int hautTitreGrille = hautTete;
@@ -415,8 +414,6 @@ TActuellesForm::TActuellesForm(QWidget *parent)
     LabelNote = etiquette(this, "LabelNote", {gaucheNom, hautNote, largeurGauche - 2 * gaucheNom, hauteurNote},
                           Polices::arial(12, true), JaunePale, Qt::AlignLeft | Qt::AlignTop);
     LabelNote->setWordWrap(true);
-    LabelStade = etiquette(this, "LabelStade", {gaucheNom, hautStade, largeurGauche - 2 * gaucheNom, 20},
-                           Polices::arial(12, true), Qt::white, gauche);
     LabelRisque = etiquette(this, "LabelRisque", {gaucheNom, hautRisque, largeurGauche - 2 * gaucheNom, 20},
                             Polices::arial(12, true), Qt::white, gauche);
     LabelEquations = new QWidget(this);
@@ -638,26 +635,20 @@ void TActuellesForm::recalculer()
     const bool cinq = estimations.calculees && creat.Valeur != m_patient.entrees.Creat;
     QVector<TBarreStade> barres;
     remplirTable(estimations, absence, cinq, barres);
-    if (!absence.isEmpty()) {
-        LabelNote->setText(QStringLiteral("Aucune estimation : la créatinine saisie ne peut être lue."));
-        Graphique->setAccessibleDescription(LabelNote->text());
-    }
-    remplirCystatine(estimations, creat.Valeur, cystatine, albuminurie, taille, barres);
+    remplirCystatine(estimations, absence, creat.Valeur, cystatine, albuminurie, taille, barres);
     Graphique->setBarres(barres);
     remplirPosologie(estimations, creat.Valeur, taille);
     // The creatinine used, said when it is not the main window's.
     if (cinq)
         m_copie.push_back({QStringLiteral("Créatinine des estimations"), LabelCreatUtilisee->text(), QString()});
     m_copie.push_back({QStringLiteral("Stade de la maladie rénale chronique"), LabelNote->text(), QString()});
-    if (!LabelStade->text().isEmpty())
-        m_copie.push_back({QStringLiteral("Stade (KDIGO 2024)"), LabelStade->text(), QString()});
     if (!LabelRisque->text().isEmpty())
         m_copie.push_back({QStringLiteral("Risque (KDIGO 2024)"), LabelRisque->text(), QString()});
 }
 
-void TActuellesForm::remplirCystatine(const TEstimationsActuelles &e, double creat, const TLectureMesure &cystatine,
-                                      const TLectureMesure &albuminurie, const TLectureMesure &taille,
-                                      QVector<TBarreStade> &barres)
+void TActuellesForm::remplirCystatine(const TEstimationsActuelles &e, const QString &absence, double creat,
+                                      const TLectureMesure &cystatine, const TLectureMesure &albuminurie,
+                                      const TLectureMesure &taille, QVector<TBarreStade> &barres)
 {
     const QLocale &locale = m_locale;
     const TEntreesCalcul &p = m_patient.entrees;
@@ -717,23 +708,24 @@ void TActuellesForm::remplirCystatine(const TEstimationsActuelles &e, double cre
             m_copie.push_back({nom + QStringLiteral(" pour la surface du patient"), desindexe, uniteClairance()});
     }
 
-    // The stage: by creatinine and cystatin C when there is a cystatin C,
-    // otherwise by the reference equation of the creatinine.
+    // The stage line: by creatinine and cystatin C when there is a cystatin
+    // C, otherwise by the reference equation of the creatinine; the chart is
+    // described by it.
     int stade = -1;
-    QString texteStade;
     if (debits) {
-        const long long valeur = ArrondiDfg(debits->CkdEpi2021CreatCys);
-        stade = CategorieDebit(static_cast<double>(valeur));
-        texteStade = QStringLiteral("Stade %1 selon CKD-EPI 2021 créatinine–cystatine C (%2 %3), que préfère KDIGO "
-                                    "2024")
-                         .arg(QLatin1String(CategoriesDebit[stade].Nom), Stades::texteArrondi(valeur, locale),
-                              uniteDebit(locale));
+        stade = StadeCreatCystatine(debits->CkdEpi2021CreatCys);
+        LabelNote->setText(Stades::note(e.debits, e.applicables, locale, debits->CkdEpi2021CreatCys));
     } else if (e.calculees) {
-        // The note above says it already: only its category is taken here.
         const TStadeReference reference = StadeDeReference(e.debits, e.applicables);
         if (reference.Existe)
             stade = reference.Stade;
+        LabelNote->setText(Stades::note(e.debits, e.applicables, locale));
+    } else {
+        LabelNote->setText(absence.isEmpty() ? Stades::noteSansCalcul()
+                                             : QStringLiteral("Aucune estimation : la créatinine saisie ne peut être "
+                                                              "lue."));
     }
+    Graphique->setAccessibleDescription(LabelNote->text());
 
     // With an albuminuria, its category and the risk of the grid first.
     const auto unite = static_cast<TUniteAlbuminurie>(Entrees[entreeAlbuminurie].unites->currentIndex());
@@ -748,11 +740,8 @@ void TActuellesForm::remplirCystatine(const TEstimationsActuelles &e, double cre
         m_copie.push_back({QStringLiteral("Albuminurie (catégorie KDIGO)"),
                            QLatin1String(CategoriesAlbuminurie[categorie]), QString()});
     }
-    LabelStade->setText(texteStade.isEmpty() ? QString() : texteStade + QLatin1Char('.'));
     LabelRisque->setText(risque);
     // An empty line is hidden, and named for screen readers all the same.
-    LabelStade->setVisible(!LabelStade->text().isEmpty());
-    LabelStade->setAccessibleName(LabelStade->text().isEmpty() ? QStringLiteral("Aucun stade") : LabelStade->text());
     LabelRisque->setVisible(!risque.isEmpty());
     LabelRisque->setAccessibleName(
         risque.isEmpty() ? QStringLiteral("Risque (KDIGO 2024) : avec l'albuminurie et un stade") : risque);
@@ -829,8 +818,6 @@ void TActuellesForm::remplirTable(const TEstimationsActuelles &e, const QString 
                 m_copie.push_back({legende, texte, l.unite->text()});
         }
     }
-    LabelNote->setText(e.calculees ? Stades::note(e.debits, e.applicables, locale) : Stades::noteSansCalcul());
-    Graphique->setAccessibleDescription(LabelNote->text());
 }
 
 void TActuellesForm::remplirPosologie(const TEstimationsActuelles &e, double creat, const TLectureMesure &taille)

@@ -157,13 +157,13 @@ public:
     // The body mass index and the body surface.
     QLabel *LabelCorpulence = nullptr;
     TGraphiqueStades *Graphique = nullptr;
-    QLabel *LabelNote = nullptr;
-    // The stage a physician reads, under the note: by CKD-EPI 2021 from the
-    // creatinine and the cystatin C when a cystatin C is given (the estimate
-    // KDIGO 2024 prefers), otherwise by the reference equation of the
-    // creatinine; under it, with an albuminuria, its category and the KDIGO
+    // The one stage line, under the chart (Stades::note): by CKD-EPI 2021
+    // from the creatinine and the cystatin C when a cystatin C is given (the
+    // estimate KDIGO 2024 prefers), with whether the creatinine alone falls
+    // in the same stage; otherwise by the reference equation of the
+    // creatinine. Under it, with an albuminuria, its category and the KDIGO
     // risk ("G3a A2 : risque élevé (KDIGO 2024), albuminurie 12 mg/mmol : A2.").
-    QLabel *LabelStade = nullptr;
+    QLabel *LabelNote = nullptr;
     QLabel *LabelRisque = nullptr;
     // At the right of the table: the KDIGO 2024 grid with the patient's cell,
     // shown with an albuminuria and a stage (LabelGrille says what it waits
@@ -202,17 +202,18 @@ private:
     // The unit list changed: the value shown is written in the new unit.
     void convertirCreat(int ancienneUnite);
     void montrerErreur(TRangEntree entree, const QString &message);
-    // The table and the note from the eight, and their bars added to
-    // `barres`; `absence` is what the rows say when there are none; the five
-    // go to the copy when `cinqCopies`.
+    // The table from the eight, and their bars added to `barres`; `absence`
+    // is what the rows say when there are none; the five go to the copy when
+    // `cinqCopies`.
     void remplirTable(const TEstimationsActuelles &estimations, const QString &absence, bool cinqCopies,
                       QVector<TBarreStade> &barres);
     // The three of the cystatin C, the stage line and the grid, from the
     // band's creatinine, cystatin C and albuminuria read; the three's bars
-    // added to `barres` when a cystatin C is typed.
-    void remplirCystatine(const TEstimationsActuelles &estimations, double creat, const TLectureMesure &cystatine,
-                          const TLectureMesure &albuminurie, const TLectureMesure &taille,
-                          QVector<TBarreStade> &barres);
+    // added to `barres` when a cystatin C is typed; `absence` is what the
+    // stage line says when nothing is computed.
+    void remplirCystatine(const TEstimationsActuelles &estimations, const QString &absence, double creat,
+                          const TLectureMesure &cystatine, const TLectureMesure &albuminurie,
+                          const TLectureMesure &taille, QVector<TBarreStade> &barres);
     void remplirPosologie(const TEstimationsActuelles &estimations, double creat, const TLectureMesure &taille);
 
     TPatientActuelles m_patient;

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 namespace Stades {
 
 // An estimate as the window writes it: its text, and the number that text
@@ -32,10 +34,14 @@ QString texteArrondi(double valeur, const QLocale &locale);
 // One of the three, as the table writes it: taken to the unit.
 TValeurEcrite aLUnite(double valeur, const QLocale &locale);
 
-// The note under the chart: "Stade G3a selon CKD-EPI 2021 (52 ml/min/1,73
-// m²) ; EKFC et MDRD IDMS : même stade." (or the stages they fall in, or
-// which do not apply), then that the five are clearances not staged.
-QString note(const TDebitsFiltration &debits, const TApplicabilites &applicables, const QLocale &locale);
+// The stage line under the chart, the window's one: "Stade G3a selon
+// CKD-EPI 2021 (52 ml/min/1,73 m²) ; EKFC et MDRD IDMS : même stade." (or
+// the stages they fall in, or which do not apply); with CKD-EPI 2021
+// creatinine–cystatin C (`creatCystatine`, ml/min/1.73 m²), its stage and
+// whether the creatinine alone falls in it instead; then that the five are
+// clearances not staged.
+QString note(const TDebitsFiltration &debits, const TApplicabilites &applicables, const QLocale &locale,
+             std::optional<double> creatCystatine = std::nullopt);
 // Without a computation, that nothing was computed.
 QString noteSansCalcul();
 

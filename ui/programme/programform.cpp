@@ -567,8 +567,7 @@ TContenuBilan Tprogramform::contenuBilan() const
         contenu.remarques << f->LabelCause->text();
     else if (!m_avertissement.isEmpty())
         contenu.remarques << m_avertissement;
-    for (const QLabel *label :
-         {f->LabelCreatUtilisee, f->LabelCorpulence, f->LabelNote, f->LabelStade, f->LabelRisque}) {
+    for (const QLabel *label : {f->LabelCreatUtilisee, f->LabelCorpulence, f->LabelNote, f->LabelRisque}) {
         if (!label->text().isEmpty())
             contenu.remarques << label->text();
     }
