@@ -5,24 +5,28 @@
 // what happened, while the interface thread goes on running its events under
 // a busy cursor; the server is left without a job, or with the job cancelled.
 // Giving the print up from the main window ("Quitter", the window's close)
-// cancels the job the server made. libcups is called on the print thread
+// cancels the job the server made, whichever page prints: the sheet or the
+// page of "Équations actuelles". libcups is called on the print thread
 // alone.
 //
 // One server per test program run (CUPS reads its server once per process):
 // the suite names the variable that holds its socket.
 
+#include "report/Impression/BilanActuelles.h"
 #include "report/Impression/QuickReportImage.h"
 #include "tests/impression/EspionCups.h"
 #include "tests/impression/FileCups.h"
 #include "tests/impression/RapportDeTest.h"
 #include "tests/support/BoitesScriptees.h"
 #include "tests/support/HorlogeFixe.h"
+#include "ui/actuelles/ActuellesForm.h"
 #include "ui/graphique/Chart.h"
 #include "ui/programme/AvisImpression.h"
 #include "ui/programme/programform.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -52,6 +56,17 @@ QString sansReponse(const QString &serveur)
     return QStringLiteral(
                "Le serveur d'impression « %1 » n'a pas répondu en 10 secondes : la fiche n'a pas été imprimée")
         .arg(serveur);
+}
+
+// The two pages the main window prints: the sheet ("Imprimer"), and the
+// page of "Équations actuelles" (Ctrl+P in that window, which the user then
+// closes, Escape, to reach the main window's commands: it is modal).
+enum class TPage { Fiche, Actuelles };
+constexpr TPage Pages[] = {TPage::Fiche, TPage::Actuelles};
+
+const char *nomPage(TPage page)
+{
+    return page == TPage::Fiche ? "the sheet" : "the page of Équations actuelles";
 }
 
 class SurServeurDefaillant : public ::testing::Test
@@ -148,6 +163,52 @@ protected:
         rapport->setGraphiqueEcran(m_fenetre->Chart1);
         m_fenetre->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_fenetre.get()));
+    }
+
+    // Asks for `page` as the user does; returns once its print has
+    // returned. The window of "Équations actuelles" opens, asks for its page,
+    // and is closed `fermetureMs` after it opened, while the page prints.
+    void demanderImpression(TPage page, int fermetureMs = 200)
+    {
+        Tprogramform &fenetre = *m_fenetre;
+        if (page == TPage::Fiche) {
+            fenetre.Image11Click();
+            return;
+        }
+        QTimer::singleShot(0, &fenetre, [&fenetre] {
+            TActuellesForm *f = fenetre.actuelles();
+            ASSERT_TRUE(f && f->isVisible());
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+            // Its shortcuts are the active window's (on Qt's offscreen
+            // platform nothing else makes it active).
+            QApplication::setActiveWindow(f);
+            QTest::keyClick(f, Qt::Key_P, Qt::ControlModifier);
+        });
+        QTimer::singleShot(fermetureMs, &fenetre, [&fenetre] {
+            TActuellesForm *f = fenetre.actuelles();
+            ASSERT_TRUE(f && f->isVisible());
+            EXPECT_NE(fenetre.impressionEnCours(), nullptr) << "closed after the print";
+            QTest::keyClick(f, Qt::Key_Escape);
+        });
+        fenetre.AsUrlLabel2Click();
+        EXPECT_FALSE(fenetre.actuelles()->isVisible());
+    }
+
+    // Before another print in the same test: no box, tick nor page counted.
+    void recommencer()
+    {
+        boites.questions.clear();
+        boites.erreurs.clear();
+        boites.informations.clear();
+        battements = 0;
+        curseurs.clear();
+        appelsDuCrochet = 0;
+    }
+
+    // The report `page` prints through.
+    TQuickRep *rapportDe(TPage page)
+    {
+        return page == TPage::Fiche ? static_cast<TQuickRep *>(rapport.get()) : m_fenetre->bilan();
     }
 
     QStringList travauxDuJournal() const
@@ -361,43 +422,55 @@ TEST_F(ServeurMuetAuDocument, QuitterPendantUneImpressionApresDesCreationsFinies
     }
 }
 
-// From the main window: another "Imprimer" during the print starts nothing;
-// "Quitter" during the print asks whether to give it up;
-// "Non" lets it go on, "Oui" gives it up (the job cancelled) and ends the
-// program. The window's close asks the same.
+// From the main window, during the print of either page: another
+// "Imprimer" starts nothing; "Quitter" asks whether to give it up; "Non"
+// lets it go on, "Oui" gives it up (the job cancelled) and ends the program
+// once the print has returned. The window's close asks the same.
 TEST_F(ServeurMuetAuDocument, QuitterPendantLImpressionDemandeSiLAbandonnerEtLAnnule)
 {
-    ASSERT_NO_FATAL_FAILURE(montrerFenetre());
-    Tprogramform &fenetre = *m_fenetre;
-    QSignalSpy fin(&fenetre, &Tprogramform::finDemandee);
+    for (const TPage page : Pages) {
+        SCOPED_TRACE(nomPage(page));
+        recommencer();
+        const qsizetype travauxAvant = travauxDuJournal().size();
+        ASSERT_NO_FATAL_FAILURE(montrerFenetre());
+        Tprogramform &fenetre = *m_fenetre;
+        QList<bool> enCoursALaFin;
+        QObject::connect(&fenetre, &Tprogramform::finDemandee,
+                         [&fenetre, &enCoursALaFin] { enCoursALaFin << (fenetre.impressionEnCours() != nullptr); });
 
-    boites.repondre(true);  // "Imprimer le contenu de la fiche en cours ?"
-    boites.repondre(false); // the window's close: go on printing
-    boites.repondre(false); // "Quitter": go on printing
-    boites.repondre(true);  // "Quitter" again: give the print up
-    // "Imprimer" again meanwhile starts nothing and asks nothing.
-    QTimer::singleShot(300, &fenetre, [&fenetre] { fenetre.Image11Click(); });
-    QTimer::singleShot(500, &fenetre, [&fenetre] { fenetre.close(); });
-    QTimer::singleShot(700, &fenetre, [&fenetre] { fenetre.PopupMenu1Popup(); });
-    QTimer::singleShot(900, &fenetre, [&fenetre] { fenetre.PopupMenu1Popup(); });
-    imprimerEnObservant([&fenetre] { fenetre.Image11Click(); });
+        boites.repondre(true);  // "Imprimer le contenu de la fiche en cours ?"
+        boites.repondre(false); // the window's close: go on printing
+        boites.repondre(false); // "Quitter": go on printing
+        boites.repondre(true);  // "Quitter" again: give the print up
+        // "Imprimer" again meanwhile starts nothing and asks nothing.
+        QTimer::singleShot(300, &fenetre, [&fenetre] { fenetre.Image11Click(); });
+        QTimer::singleShot(500, &fenetre, [&fenetre] { fenetre.close(); });
+        QTimer::singleShot(700, &fenetre, [&fenetre] { fenetre.PopupMenu1Popup(); });
+        QTimer::singleShot(900, &fenetre, [&fenetre] { fenetre.PopupMenu1Popup(); });
+        imprimerEnObservant([this, page] { demanderImpression(page); });
 
-    const QString abandon = Tprogramform::questionAbandonnerImpression();
-    EXPECT_EQ(boites.questions, (QStringList{Tprogramform::questionImprimer(), abandon, abandon, abandon}));
-    EXPECT_TRUE(fenetre.isVisible()) << "the close answered \"Non\" closed the window";
-    EXPECT_EQ(fin.count(), 1);
-    EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(boites.informations.isEmpty()) << boites.informations.join(QLatin1Char('\n')).toStdString();
-    EXPECT_LE(duree, 900 + 2500);
-    verifierInterfaceVivante();
-    const QStringList travaux = travauxDuJournal();
-    ASSERT_EQ(travaux.size(), 2) << journal().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(travaux.back().endsWith(QStringLiteral(" canceled"))) << travaux.back().toStdString();
+        const QString abandon = Tprogramform::questionAbandonnerImpression();
+        EXPECT_EQ(boites.questions, (QStringList{Tprogramform::questionImprimer(), abandon, abandon, abandon}));
+        EXPECT_TRUE(fenetre.isVisible()) << "the close answered \"Non\" closed the window";
+        // Ended once, after the print returned.
+        EXPECT_EQ(enCoursALaFin, QList<bool>{false});
+        EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(boites.informations.isEmpty()) << boites.informations.join(QLatin1Char('\n')).toStdString();
+        EXPECT_LE(duree, 900 + 2500);
+        verifierInterfaceVivante();
+        EXPECT_FALSE(rapportDe(page)->printing());
+        // The sheet's data hook runs for the sheet alone: the page printed
+        // is the one asked for.
+        EXPECT_EQ(appelsDuCrochet > 0, page == TPage::Fiche);
+        const QStringList travaux = travauxDuJournal().mid(travauxAvant);
+        ASSERT_EQ(travaux.size(), 2) << journal().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(travaux.back().endsWith(QStringLiteral(" canceled"))) << travaux.back().toStdString();
 
-    // With no print under way, "Quitter" asks its own question again.
-    boites.repondre(false);
-    fenetre.PopupMenu1Popup();
-    EXPECT_EQ(boites.questions.back(), Tprogramform::questionQuitter());
+        // With no print under way, "Quitter" asks its own question again.
+        boites.repondre(false);
+        fenetre.PopupMenu1Popup();
+        EXPECT_EQ(boites.questions.back(), Tprogramform::questionQuitter());
+    }
 }
 
 // "Quitter" is asked while the server takes the document, which it accepts
@@ -464,39 +537,54 @@ TEST_F(ServeurSourd, LaBoiteDitQueLaFichePourraitSortirQuandLAnnulationNEstPasCo
         << lu.join(QLatin1Char('|')).toStdString();
 }
 
-// "Quitter" during a print the server holds and whose cancellation it never
-// answers: after "Oui", the cancellation's own short wait, then the box says
-// the sheet may yet come out, before the program ends.
+// "Quitter" during a print, of either page, the server holds and whose
+// cancellation it never answers: after "Oui", the cancellation's own short
+// wait, then the box says the page may yet come out, before the program ends.
 TEST_F(ServeurSourd, QuitterPendantLImpressionDitAvantDeFinirQueLaFichePourraitSortir)
 {
-    ASSERT_NO_FATAL_FAILURE(montrerFenetre());
-    Tprogramform &fenetre = *m_fenetre;
-    QList<qsizetype> boitesALaFin;
-    QObject::connect(&fenetre, &Tprogramform::finDemandee,
-                     [this, &boitesALaFin] { boitesALaFin << boites.erreurs.size(); });
+    for (const TPage page : Pages) {
+        SCOPED_TRACE(nomPage(page));
+        recommencer();
+        const qsizetype travauxAvant = travauxDuJournal().size();
+        ASSERT_NO_FATAL_FAILURE(montrerFenetre());
+        Tprogramform &fenetre = *m_fenetre;
+        struct TFin
+        {
+            qsizetype boites;
+            bool enCours;
+        };
+        QList<TFin> fins;
+        QObject::connect(&fenetre, &Tprogramform::finDemandee, [this, &fenetre, &fins] {
+            fins << TFin{boites.erreurs.size(), fenetre.impressionEnCours() != nullptr};
+        });
 
-    boites.repondre(true); // "Imprimer le contenu de la fiche en cours ?"
-    boites.repondre(true); // "Quitter": give the print up
-    QTimer::singleShot(1000, &fenetre, [&fenetre] { fenetre.PopupMenu1Popup(); });
-    imprimerEnObservant([&fenetre] { fenetre.Image11Click(); });
+        boites.repondre(true); // "Imprimer le contenu de la fiche en cours ?"
+        boites.repondre(true); // "Quitter": give the print up
+        QTimer::singleShot(1000, &fenetre, [&fenetre] { fenetre.PopupMenu1Popup(); });
+        imprimerEnObservant([this, page] { demanderImpression(page); });
 
-    EXPECT_EQ(boites.questions,
-              (QStringList{Tprogramform::questionImprimer(), Tprogramform::questionAbandonnerImpression()}));
-    EXPECT_EQ(boites.erreurs, QStringList{QStringLiteral(
-                                  "L'impression est abandonnée, mais le serveur d'impression n'a pas répondu "
-                                  "à l'annulation du travail : la fiche sera peut-être imprimée sur « Factice »")});
-    EXPECT_TRUE(boites.informations.isEmpty()) << boites.informations.join(QLatin1Char('\n')).toStdString();
-    // The program is ended once, after the box.
-    EXPECT_EQ(boitesALaFin, QList<qsizetype>{1});
-    // The question, then the cancellation's own short wait; never the limit.
-    EXPECT_LE(duree, 1000 + 2000 + 1500);
-    verifierInterfaceVivante();
-    const QStringList lu = journal();
-    const QStringList travaux = travauxDuJournal();
-    ASSERT_EQ(travaux.size(), 1) << lu.join(QLatin1Char('|')).toStdString();
-    const QString numero = travaux.front().section(QLatin1Char(' '), 1, 1);
-    EXPECT_TRUE(lu.contains(QStringLiteral("requete Cancel-Job job %1").arg(numero)))
-        << lu.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(boites.questions,
+                  (QStringList{Tprogramform::questionImprimer(), Tprogramform::questionAbandonnerImpression()}));
+        EXPECT_EQ(boites.erreurs, QStringList{QStringLiteral(
+                                      "L'impression est abandonnée, mais le serveur d'impression n'a pas répondu "
+                                      "à l'annulation du travail : la fiche sera peut-être imprimée sur « Factice »")});
+        EXPECT_TRUE(boites.informations.isEmpty()) << boites.informations.join(QLatin1Char('\n')).toStdString();
+        // The program is ended once, after the box, the print returned.
+        ASSERT_EQ(fins.size(), 1);
+        EXPECT_EQ(fins.front().boites, 1);
+        EXPECT_FALSE(fins.front().enCours);
+        // The question, then the cancellation's own short wait; never the limit.
+        EXPECT_LE(duree, 1000 + 2000 + 1500);
+        verifierInterfaceVivante();
+        EXPECT_FALSE(rapportDe(page)->printing());
+        EXPECT_EQ(appelsDuCrochet > 0, page == TPage::Fiche);
+        const QStringList lu = journal();
+        const QStringList travaux = travauxDuJournal().mid(travauxAvant);
+        ASSERT_EQ(travaux.size(), 1) << lu.join(QLatin1Char('|')).toStdString();
+        const QString numero = travaux.front().section(QLatin1Char(' '), 1, 1);
+        EXPECT_TRUE(lu.contains(QStringLiteral("requete Cancel-Job job %1").arg(numero)))
+            << lu.join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(ConnexionCoupee, LaBoiteDitQueLeServeurAFermeLaConnexion)
