@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Cystatine.h"
 
-#include "core/Conversions.h"
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -55,30 +52,9 @@ const char *const MessageCystatineNonPositive = "La cystatine C doit \xC3\xAAtre
 
 TLectureMesure LireCystatine(const std::string &texte, const std::string &separateurDecimal)
 {
-    TLectureMesure lecture;
-    if (EntreeVide(texte)) {
-        lecture.Reussi = true;
-        return lecture;
-    }
-    double valeur = 0.0;
-    if (!Conversions::LireDecimal(texte, separateurDecimal, valeur)) {
-        lecture.Message = MessageNonNombre;
-        return lecture;
-    }
-    lecture.Donnee = true;
-    if (valeur <= 0.0) {
-        lecture.Message = MessageCystatineNonPositive;
-        return lecture;
-    }
-    if (valeur > CystatineMaximale) {
-        char limite[32];
-        std::snprintf(limite, sizeof limite, "%g", CystatineMaximale);
-        lecture.Message = std::string("Au-del\xC3\xA0 de ") + limite + " mg/l";
-        return lecture;
-    }
-    lecture.Reussi = true;
-    lecture.Valeur = valeur;
-    return lecture;
+    return LireMesureBornee(
+        texte, separateurDecimal,
+        {nullptr, 0.0, true, MessageCystatineNonPositive, CystatineMaximale, MessageAuDela(CystatineMaximale, "mg/l")});
 }
 
 std::optional<TDebitsCystatine> CalculerCystatine(TSexe sexe, std::int32_t age, double creatMgParL,

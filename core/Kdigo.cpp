@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Kdigo.h"
 
-#include "core/Conversions.h"
-
-#include <cstdio>
-
 int CategorieDebit(double valeurEcrite)
 {
     for (int i = 0; i < NombreCategoriesDebit; ++i) {
@@ -16,31 +12,11 @@ int CategorieDebit(double valeurEcrite)
 
 TLectureMesure LireAlbuminurie(const std::string &texte, TUniteAlbuminurie unite, const std::string &separateurDecimal)
 {
-    TLectureMesure lecture;
-    if (EntreeVide(texte)) {
-        lecture.Reussi = true;
-        return lecture;
-    }
-    double valeur = 0.0;
-    if (!Conversions::LireDecimal(texte, separateurDecimal, valeur)) {
-        lecture.Message = MessageNonNombre;
-        return lecture;
-    }
-    lecture.Donnee = true;
+    // Zero is accepted: an albumin under the assay's limit.
     const TDefinitionUniteAlbuminurie &u = UnitesAlbuminurie[unite];
-    if (valeur < 0.0) {
-        lecture.Message = "L'albuminurie ne peut \xC3\xAAtre n\xC3\xA9gative";
-        return lecture;
-    }
-    if (valeur > u.Maximum) {
-        char limite[32];
-        std::snprintf(limite, sizeof limite, "%g", u.Maximum);
-        lecture.Message = std::string("Au-del\xC3\xA0 de ") + limite + ' ' + u.Libelle;
-        return lecture;
-    }
-    lecture.Reussi = true;
-    lecture.Valeur = valeur;
-    return lecture;
+    return LireMesureBornee(texte, separateurDecimal,
+                            {nullptr, 0.0, false, "L'albuminurie ne peut \xC3\xAAtre n\xC3\xA9gative", u.Maximum,
+                             MessageAuDela(u.Maximum, u.Libelle)});
 }
 
 int CategorieAlbuminurie(double rapport, TUniteAlbuminurie unite)

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -76,11 +77,15 @@ std::string TexteCreatExact(double mgParLitre, const std::string &separateurDeci
     return texte;
 }
 
-TLectureMesure LireCreatinine(const std::string &texte, TUniteCreat unite, const std::string &separateurDecimal)
+TLectureMesure LireMesureBornee(const std::string &texte, const std::string &separateurDecimal,
+                                const TBornesMesure &bornes)
 {
     TLectureMesure lecture;
     if (EntreeVide(texte)) {
-        lecture.Message = MessageCreatVide;
+        if (bornes.Vide)
+            lecture.Message = bornes.Vide;
+        else
+            lecture.Reussi = true;
         return lecture;
     }
     double valeur = 0.0;
@@ -89,44 +94,55 @@ TLectureMesure LireCreatinine(const std::string &texte, TUniteCreat unite, const
         return lecture;
     }
     lecture.Donnee = true;
-    if (valeur <= 0.0) {
-        lecture.Message = MessageCreatNonPositive;
+    if (valeur < bornes.Minimum || (bornes.MinimumExclu && valeur == bornes.Minimum)) {
+        lecture.Message = bornes.SousMinimum;
         return lecture;
     }
+    if (valeur > bornes.Maximum) {
+        lecture.Message = bornes.AuDessusMaximum;
+        return lecture;
+    }
+    lecture.Reussi = true;
+    lecture.Valeur = valeur;
+    return lecture;
+}
+
+std::string MessageAuDela(double maximum, const std::string &unite)
+{
+    char tampon[32];
+    const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, maximum);
+    const std::string limite = erreur == std::errc() ? std::string(tampon, fin) : std::string();
+    return "Au-del\xC3\xA0 de " + limite + ' ' + unite;
+}
+
+TLectureMesure LireCreatinine(const std::string &texte, TUniteCreat unite, const std::string &separateurDecimal)
+{
+    // The highest creatinine is set in µmol/l, whatever the unit typed: it is
+    // compared after the reading.
+    TLectureMesure lecture = LireMesureBornee(
+        texte, separateurDecimal,
+        {MessageCreatVide, 0.0, true, MessageCreatNonPositive, std::numeric_limits<double>::infinity(), std::string()});
+    if (!lecture.Reussi)
+        return lecture;
+    const double valeur = lecture.Valeur;
     const double mgParLitre = CreatEnMgParLitre(valeur, unite);
     // Compared in µmol/l, the unit the limit is set in: 2000 µmol/l typed is
     // accepted as typed, not through the rounding of the way to mg/l.
     const double micromoles =
         unite == ucMicromolesParLitre ? valeur : CreatDepuisMgParLitre(mgParLitre, ucMicromolesParLitre);
     if (micromoles > CreatMaximaleMicromoles) {
+        lecture.Reussi = false;
         lecture.Message = messageCreatTropHaute(unite, separateurDecimal);
         return lecture;
     }
-    lecture.Reussi = true;
     lecture.Valeur = mgParLitre;
     return lecture;
 }
 
 TLectureMesure LireTaille(const std::string &texte, const std::string &separateurDecimal)
 {
-    TLectureMesure lecture;
-    if (EntreeVide(texte)) {
-        lecture.Reussi = true;
-        return lecture;
-    }
-    double valeur = 0.0;
-    if (!Conversions::LireDecimal(texte, separateurDecimal, valeur)) {
-        lecture.Message = MessageNonNombre;
-        return lecture;
-    }
-    lecture.Donnee = true;
-    if (valeur < TailleMinimale || valeur > TailleMaximale) {
-        lecture.Message = MessageTaille;
-        return lecture;
-    }
-    lecture.Reussi = true;
-    lecture.Valeur = valeur;
-    return lecture;
+    return LireMesureBornee(texte, separateurDecimal,
+                            {nullptr, TailleMinimale, false, MessageTaille, TailleMaximale, MessageTaille});
 }
 
 double IndiceMasseCorporelle(double poidsKg, double tailleCm)

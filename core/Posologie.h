@@ -64,6 +64,30 @@ inline constexpr const char MessageNonNombre[] = "Ce n'est pas un nombre";
 // True for a text of blanks only: an entry left empty.
 bool EntreeVide(const std::string &texte);
 
+// The bounds of a decimal entry, each with its reader's message (UTF-8): a
+// value below `Minimum` (or equal to it when `MinimumExclu`) says
+// `SousMinimum`, one above `Maximum` says `AuDessusMaximum`. An entry left
+// empty says `Vide`, or is not given (Reussi, not Donnee) when `Vide` is
+// null.
+struct TBornesMesure
+{
+    const char *Vide;
+    double Minimum;
+    bool MinimumExclu;
+    std::string SousMinimum;
+    double Maximum;
+    std::string AuDessusMaximum;
+};
+
+// A decimal entry (the locale's separator) within its bounds: its value as
+// typed, or the message of the first rule it breaks (empty, not a number,
+// below, above).
+TLectureMesure LireMesureBornee(const std::string &texte, const std::string &separateurDecimal,
+                                const TBornesMesure &bornes);
+
+// "Au-delà de 10 mg/l": a value above `maximum`, said in `unite`.
+std::string MessageAuDela(double maximum, const std::string &unite);
+
 TLectureMesure LireCreatinine(const std::string &texte, TUniteCreat unite, const std::string &separateurDecimal);
 TLectureMesure LireTaille(const std::string &texte, const std::string &separateurDecimal);
 
