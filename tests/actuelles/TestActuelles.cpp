@@ -6,11 +6,14 @@
 
 #include "tests/actuelles/FenetreActuelles.h"
 
+#include "tests/actuelles/EcranDesTests.h"
+
 #include "ui/CLabels/OHSymbLabel.h"
 #include "ui/actuelles/ActuellesForm.h"
 #include "ui/actuelles/GraphiqueStades.h"
 #include "ui/actuelles/GrilleRisque.h"
 #include "ui/champs/FlatComboBox.h"
+#include "ui/commun/Defilement.h"
 #include "ui/commun/Polices.h"
 #include "ui/composants/AsUrlLabel.h"
 #include "ui/programme/DossierPatient.h"
@@ -21,7 +24,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <cstdlib>
 #include <functional>
@@ -33,7 +38,7 @@ namespace {
 TEST_F(Actuelles, Disposition)
 {
     ASSERT_TRUE(ouvrirParF3([](TActuellesForm &f) {
-        EXPECT_EQ(f.size(), QSize(1196, 976));
+        EXPECT_EQ(f.size(), QSize(1280, 696));
         EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
         EXPECT_TRUE(f.isModal());
         const struct
@@ -71,19 +76,54 @@ TEST_F(Actuelles, Disposition)
             {f.LignesPosologie[0].nom, {24, 452, 200, 20}},
             {f.LignesPosologie[2].unite, {432, 492, 266, 20}},
             {f.LabelCorpulence, {24, 514, 674, 18}},
-            {f.Graphique, {24, 540, 674, 200}},
-            {f.LabelNote, {24, 748, 674, 50}},
-            {f.LabelRisque, {24, 802, 674, 20}},
-            {f.LabelEquations, {24, 828, 674, 140}},
-            {f.LabelTitreGrille, {722, 194, 450, 18}},
-            {f.Grille, {722, 214, 450, 176}},
-            {f.LabelGrille, {722, 394, 450, 18}},
-            {f.LabelEquationsCystatine, {722, 420, 450, 140}},
+            {f.LabelEquations, {24, 540, 674, 140}},
+            {f.LabelTitreGrille, {722, 60, 534, 18}},
+            {f.Grille, {722, 80, 534, 156}},
+            {f.LabelGrille, {722, 240, 534, 18}},
+            {f.Graphique, {722, 264, 534, 200}},
+            {f.LabelNote, {722, 470, 534, 48}},
+            {f.LabelRisque, {722, 522, 534, 20}},
+            {f.LabelEquationsCystatine, {722, 548, 534, 140}},
         };
         for (const auto &a : attendus) {
             EXPECT_EQ(a.w->geometry(), a.position) << a.w->objectName().toStdString();
             EXPECT_TRUE(f.rect().contains(a.w->geometry())) << a.w->objectName().toStdString();
         }
+        // The window's blocks, none over another: the band, the lines under
+        // it, the table, the equations; the grid, the chart, the stage and
+        // risk lines, the cystatin C's equations.
+        const QRect bande(f.Entrees.front().legende->geometry().topLeft(),
+                          f.Entrees.back().erreur->geometry().bottomRight());
+        const QRect table(f.LabelNom->geometry().topLeft(), f.LignesPosologie.back().unite->geometry().bottomRight());
+        const struct
+        {
+            const char *nom;
+            QRect rect;
+        } blocs[] = {
+            {"band", bande},
+            {"LabelCreatUtilisee", f.LabelCreatUtilisee->geometry()},
+            {"LabelCause", f.LabelCause->geometry()},
+            {"table", table},
+            {"LabelCorpulence", f.LabelCorpulence->geometry()},
+            {"LabelEquations", f.LabelEquations->geometry()},
+            {"LabelTitreGrille", f.LabelTitreGrille->geometry()},
+            {"Grille", f.Grille->geometry()},
+            {"LabelGrille", f.LabelGrille->geometry()},
+            {"Graphique", f.Graphique->geometry()},
+            {"LabelNote", f.LabelNote->geometry()},
+            {"LabelRisque", f.LabelRisque->geometry()},
+            {"LabelEquationsCystatine", f.LabelEquationsCystatine->geometry()},
+        };
+        for (const auto &a : blocs) {
+            for (const auto &b : blocs) {
+                if (&a < &b) {
+                    EXPECT_FALSE(a.rect.intersects(b.rect)) << a.nom << " over " << b.nom;
+                }
+            }
+        }
+        // On a screen that holds it, nothing scrolls.
+        EXPECT_FALSE(f.Defilement->barreVerticale()->isVisible());
+        EXPECT_FALSE(f.Defilement->barreHorizontale()->isVisible());
         const QStringList noms = {"BJORNSSON",    "COCKCROFT",    "GATES", "JELLIFFE 2",
                                   "LEVEY MDRD 2", "CKD-EPI 2021", "EKFC",  "MDRD IDMS"};
         const QStringList annees = {"1979", "1976", "1985", "1973", "2000", "2021", "2021", "2007"};
@@ -118,6 +158,99 @@ TEST_F(Actuelles, Disposition)
         EXPECT_LE(f.Grille->minimumSizeHint().height(), f.Grille->height());
         f.grab().save(QDir(QStringLiteral(KALDIRON_DOSSIER_CAPTURES)).filePath(QStringLiteral("actuelles.png")));
     }));
+}
+
+// The window on the screens physicians have, at the density the test runs
+// at (1x, 1.5x, 2x): whole where the screen's available area holds it (a
+// laptop of 1366 × 768 under a panel of 68 pixels, 1280 × 1024, at 100 %),
+// otherwise as large as that area with its content scrolling (the same
+// laptop at 150 % or 200 %, a netbook of 1024 × 600). Each Tab stop of the
+// band is scrolled into view from the far corner, the stage line can be
+// brought into view and the wheel scrolls.
+TEST_F(Actuelles, WholeOnALaptopScreenScrolledOnASmallerOne)
+{
+    const double ppp = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const struct
+    {
+        const char *nom;
+        QSize pixels;
+        bool entiere; // at 1x
+    } ecrans[] = {
+        {"portable 1366 x 768, panneau de 68 px", {1366, 700}, true},
+        {"1280 x 1024", {1280, 1024}, true},
+        {"netbook 1024 x 600, panneau de 24 px", {1024, 576}, false},
+    };
+    for (const auto &e : ecrans) {
+        SCOPED_TRACE(e.nom);
+        ASSERT_TRUE(EcranDesTests::definir(e.pixels));
+        const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+        ASSERT_TRUE(ouvrirParF3([&](TActuellesForm &f) {
+            const QSize surface = f.Defilement->surface();
+            EXPECT_EQ(surface, QSize(1280, 696));
+            const bool entiere = surface.width() <= zone.width() && surface.height() <= zone.height();
+            if (ppp == 1.0) {
+                EXPECT_EQ(entiere, e.entiere);
+            }
+            // Within the screen's available area, frame included.
+            EXPECT_TRUE(zone.contains(f.frameGeometry())) << f.frameGeometry().x() << "," << f.frameGeometry().y();
+            QScrollBar *verticale = f.Defilement->barreVerticale();
+            QScrollBar *horizontale = f.Defilement->barreHorizontale();
+            if (entiere) {
+                EXPECT_EQ(f.size(), surface);
+                EXPECT_FALSE(verticale->isVisible());
+                EXPECT_FALSE(horizontale->isVisible());
+                return;
+            }
+            EXPECT_EQ(f.width(), std::min(zone.width(), surface.width() + verticale->width()));
+            EXPECT_EQ(f.height(), std::min(zone.height(), surface.height() + horizontale->height()));
+            const QRect vue(QPoint(0, 0), f.Defilement->partieVisible().size());
+            EXPECT_EQ(verticale->isVisible(), vue.height() < surface.height());
+            EXPECT_EQ(horizontale->isVisible(), vue.width() < surface.width());
+            EXPECT_EQ(verticale->maximum(), surface.height() - vue.height());
+            EXPECT_EQ(horizontale->maximum(), surface.width() - vue.width());
+            // The bars at the window's edges, over nothing of the view.
+            for (const QScrollBar *barre : {verticale, horizontale}) {
+                if (barre->isVisible()) {
+                    EXPECT_TRUE(f.rect().contains(barre->geometry()));
+                    EXPECT_FALSE(vue.intersects(barre->geometry()));
+                }
+            }
+            // From the far corner, Tab brings every stop of the band into
+            // view, the last (the albuminuria's unit) included.
+            verticale->setValue(verticale->maximum());
+            horizontale->setValue(horizontale->maximum());
+            EXPECT_FALSE(vue.contains(f.Entrees.front().champ->geometry()));
+            QWidget *dernier = f.Entrees[TActuellesForm::entreeAlbuminurie].unites;
+            bool vuDernier = false;
+            for (int i = 0; i < 8 && !vuDernier; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget *focus = QApplication::focusWidget();
+                ASSERT_TRUE(focus && f.isAncestorOf(focus));
+                EXPECT_TRUE(vue.contains(focus->geometry())) << focus->objectName().toStdString();
+                vuDernier = focus == dernier;
+            }
+            EXPECT_TRUE(vuDernier);
+            // Every child keeps its place on the surface: the offset is the
+            // bars' values.
+            EXPECT_EQ(f.LabelNom->pos(), QPoint(24, 194) - f.Defilement->partieVisible().topLeft());
+            // The stage line and the equations at the bottom can be reached:
+            // whole, or from their top-left corner where the view is smaller.
+            for (const QWidget *w : {static_cast<QWidget *>(f.LabelNote), f.LabelEquationsCystatine}) {
+                f.Defilement->montrer(w->geometry());
+                const QRect montre = vue.intersected(w->geometry());
+                EXPECT_EQ(montre.topLeft(), w->geometry().topLeft()) << w->objectName().toStdString();
+                EXPECT_EQ(montre.size(), w->size().boundedTo(vue.size())) << w->objectName().toStdString();
+            }
+            // The wheel, over a line that does not take it, scrolls.
+            verticale->setValue(0);
+            const QPoint sous = f.LabelCreatUtilisee->geometry().center();
+            QWindowSystemInterface::handleWheelEvent(f.windowHandle(), sous, f.mapToGlobal(sous), QPoint(),
+                                                     QPoint(0, -120));
+            QWindowSystemInterface::flushWindowSystemEvents();
+            EXPECT_GT(verticale->value(), 0);
+        }));
+    }
+    EXPECT_TRUE(EcranDesTests::retablir());
 }
 
 TEST_F(Actuelles, AdultAtStartUpEntries)
@@ -323,7 +456,7 @@ TEST_F(Actuelles, DrawnForThePixelDensity)
     ASSERT_TRUE(ouvrirParF3([attendue](TActuellesForm &f) {
         ASSERT_EQ(f.devicePixelRatioF(), attendue);
         const QImage image = f.grab().toImage();
-        EXPECT_EQ(image.size(), QSize(qRound(1196 * attendue), qRound(976 * attendue)));
+        EXPECT_EQ(image.size(), QSize(qRound(1280 * attendue), qRound(696 * attendue)));
         image.save(QDir(QStringLiteral(KALDIRON_DOSSIER_CAPTURES))
                        .filePath(QStringLiteral("actuelles-%1x.png").arg(attendue)));
 

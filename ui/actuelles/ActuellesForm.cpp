@@ -12,6 +12,8 @@
 #include "ui/champs/FlatComboBox.h"
 #include "ui/champs/FlatEdit.h"
 #include "ui/commun/Accessibilite.h"
+#include "ui/commun/Centrage.h"
+#include "ui/commun/Defilement.h"
 #include "ui/commun/Palette.h"
 #include "ui/commun/Polices.h"
 #include "ui/commun/PresentationEstimateurs.h"
@@ -20,6 +22,7 @@
 
 #include <QKeySequence>
 #include <QLabel>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 
@@ -37,10 +40,13 @@ const QColor CouleurActuels(150, 200, 255);
 const QColor CouleurPosologie(200, 232, 176);
 const QColor CouleurCystatine(214, 200, 255);
 
-// The window: the band, the table, the chart and the equations at the left;
-// at the right of the table the KDIGO grid and the cystatin C's equations.
+// The window, laid out to be whole on a laptop's screen (1366 × 768 under a
+// panel, 1280 × 1024) at 100 %: at the left the band, the table and the
+// equations; at the right, from the band's height down, the KDIGO grid, the
+// chart over the stages, the stage and risk lines and the cystatin C's
+// equations. A smaller screen scrolls it (TDefilement).
 constexpr int largeurGauche = 722;
-constexpr int gaucheColonne = largeurGauche, largeurColonne = 450;
+constexpr int gaucheColonne = largeurGauche, largeurColonne = 534;
 constexpr int Largeur = gaucheColonne + largeurColonne + 24;
 
 // The band of entries: two to a line, each a caption, its field and its
@@ -223,19 +229,20 @@ QString creatDansSesUnites(double mgParLitre, TUniteCreat unite, const QLocale &
 }
 
 // Under the table, the line of the body mass index and surface; then the
-// chart, its note and the equations.
+// equations.
 constexpr int hautCorpulence = hautLigne(premierePosologie + TActuellesForm::NombreLignesPosologie) + 2;
-constexpr int hautGraphique = hautCorpulence + 18 + 8;
-constexpr int hautNote = hautGraphique + hauteurGraphique + 8;
-// The stage line takes up to three lines (with a cystatin C): it is never cut.
-constexpr int hauteurNote = 50;
-constexpr int hautRisque = hautNote + hauteurNote + 4;
-constexpr int hautEquations = hautRisque + 26;
-// The right column: the grid's title, the grid, what it says, the equations.
-constexpr int hautTitreGrille = hautTete;
-constexpr int hautGrille = hautTitreGrille + 20, hauteurGrille = 176;
+constexpr int hautEquations = hautCorpulence + 18 + 8;
+// The right column: the grid's title, the grid, what it says, the chart, the
+// stage line, the risk line, the equations of the cystatin C.
+constexpr int hautTitreGrille = hautBandeau;
+constexpr int hautGrille = hautTitreGrille + 20, hauteurGrille = 156;
 constexpr int hautLabelGrille = hautGrille + hauteurGrille + 4;
-constexpr int hautEquationsCystatine = hautLabelGrille + 26;
+constexpr int hautGraphique = hautLabelGrille + 18 + 6;
+constexpr int hautNote = hautGraphique + hauteurGraphique + 6;
+// The stage line takes up to three lines (with a cystatin C): it is never cut.
+constexpr int hauteurNote = 48;
+constexpr int hautRisque = hautNote + hauteurNote + 4;
+constexpr int hautEquationsCystatine = hautRisque + 20 + 6;
 constexpr int Hauteur =
     std::max(hautEquations + TActuellesForm::NombreLignesEquations * hauteurLigneEquation,
              hautEquationsCystatine + TActuellesForm::NombreLignesEquationsCystatine * hauteurLigneEquation) +
@@ -407,18 +414,10 @@ TActuellesForm::TActuellesForm(QWidget *parent)
     LabelCorpulence = etiquette(this, "LabelCorpulence", {gaucheNom, hautCorpulence, largeurGauche - 2 * gaucheNom, 18},
                                 Polices::arial(12, true), CouleurPosologie, gauche);
 
-    Graphique = new TGraphiqueStades(this);
-    Graphique->setObjectName(QStringLiteral("Graphique"));
-    Graphique->setGeometry(gaucheNom, hautGraphique, largeurGauche - 2 * gaucheNom, hauteurGraphique);
-
-    LabelNote = etiquette(this, "LabelNote", {gaucheNom, hautNote, largeurGauche - 2 * gaucheNom, hauteurNote},
-                          Polices::arial(12, true), JaunePale, Qt::AlignLeft | Qt::AlignTop);
-    LabelNote->setWordWrap(true);
-    LabelRisque = etiquette(this, "LabelRisque", {gaucheNom, hautRisque, largeurGauche - 2 * gaucheNom, 20},
-                            Polices::arial(12, true), Qt::white, gauche);
     LabelEquations = new QWidget(this);
     LabelEquations->setObjectName(QStringLiteral("LabelEquations"));
-    LabelEquations->setGeometry(gaucheNom, hautEquations, largeurGauche - 2 * gaucheNom, Hauteur - hautEquations - 8);
+    LabelEquations->setGeometry(gaucheNom, hautEquations, largeurGauche - 2 * gaucheNom,
+                                NombreLignesEquations * hauteurLigneEquation);
     LabelEquations->setAccessibleName(QStringLiteral("Les équations et leurs références"));
     // One symbol label a line, in small type.
     auto ligneEquation = [](QWidget *boite, int i, const char *texte) {
@@ -449,6 +448,15 @@ TActuellesForm::TActuellesForm(QWidget *parent)
     Grille->setGeometry(gaucheColonne, hautGrille, largeurColonne, hauteurGrille);
     LabelGrille = etiquette(this, "LabelGrille", {gaucheColonne, hautLabelGrille, largeurColonne, 18},
                             Polices::arial(12, true), JaunePale, gauche);
+    Graphique = new TGraphiqueStades(this);
+    Graphique->setObjectName(QStringLiteral("Graphique"));
+    Graphique->setGeometry(gaucheColonne, hautGraphique, largeurColonne, hauteurGraphique);
+
+    LabelNote = etiquette(this, "LabelNote", {gaucheColonne, hautNote, largeurColonne, hauteurNote},
+                          Polices::arial(12, true), JaunePale, Qt::AlignLeft | Qt::AlignTop);
+    LabelNote->setWordWrap(true);
+    LabelRisque = etiquette(this, "LabelRisque", {gaucheColonne, hautRisque, largeurColonne, 20},
+                            Polices::arial(12, true), Qt::white, gauche);
     LabelEquationsCystatine = new QWidget(this);
     LabelEquationsCystatine->setObjectName(QStringLiteral("LabelEquationsCystatine"));
     LabelEquationsCystatine->setGeometry(gaucheColonne, hautEquationsCystatine, largeurColonne,
@@ -468,6 +476,9 @@ TActuellesForm::TActuellesForm(QWidget *parent)
     RaccourciEnregistrer = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")), this);
     RaccourciEnregistrer->setContext(Qt::WindowShortcut);
     connect(RaccourciEnregistrer, &QShortcut::activated, this, &TActuellesForm::enregistrementDemande);
+
+    // Last, over everything: the scroll bars a small screen needs.
+    Defilement = new TDefilement(this, QSize(Largeur, Hauteur));
 
     recalculer();
 }
@@ -520,6 +531,9 @@ void TActuellesForm::nouveauPatient()
 
 void TActuellesForm::showEvent(QShowEvent *event)
 {
+    // Its size for the screen it is centred on, before it is centred there.
+    if (const QScreen *ecran = Centrage::ecran())
+        Defilement->ajuster(ecran->availableGeometry());
     TFenetreSecondaire::showEvent(event);
     // The keyboard starts in the first entry, its value selected to be typed over.
     TFlatEdit *premier = Entrees.front().champ;

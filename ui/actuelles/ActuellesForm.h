@@ -8,12 +8,14 @@
 // creatinine), in one table (name, year, value, unit), the three also in
 // ml/min for the patient's body surface; what a dose is adjusted on (bedside
 // Schwartz for children, Cockcroft and Gault with the ideal and the adjusted
-// weight, the body mass index and surface); then the eight as bars on one
-// axis over the stages of chronic kidney disease, one line saying which
-// stages they cover, and the equations with their references in small
-// type, typeset as the formula sheet's (exponents raised). A secondary window
-// as the formula sheet is: frameless, modal over the main window, closed by a
-// right-click or Escape.
+// weight, the body mass index and surface); under it the equations with
+// their references in small type, typeset as the formula sheet's (exponents
+// raised). At the right, from the band down: the KDIGO grid, the eight as
+// bars on one axis over the stages of chronic kidney disease, the one stage
+// line, the risk line and the cystatin C's equations. A secondary window as
+// the formula sheet is: frameless, modal over the main window, closed by a
+// right-click or Escape; whole on a laptop's screen at 100 %, scrolled where
+// the screen's available area is smaller (TDefilement).
 //
 // Every row is computed from the band's creatinine, the five included, by
 // the main window's own computation, which it hands over with its entries
@@ -39,6 +41,7 @@
 
 class QLabel;
 class QShortcut;
+class TDefilement;
 class TFlatComboBox;
 class TFlatEdit;
 class TGradPan;
@@ -187,6 +190,11 @@ public:
     QShortcut *RaccourciCopier = nullptr;
     QShortcut *RaccourciImprimer = nullptr;
     QShortcut *RaccourciEnregistrer = nullptr;
+
+    // On a screen smaller than the window, the window takes the screen's
+    // available area and its content scrolls, the keyboard's focus always in
+    // view.
+    TDefilement *Defilement = nullptr;
 
 signals:
     void copieDemandee();
