@@ -49,7 +49,7 @@ public:
     TQRLabel *QRLabel12 = nullptr;
     TQRLabel *QRLabel18 = nullptr;
     TQRLabel *QRLabel6 = nullptr;
-    // The warning of the results (Tprogramform::avertissement()), under them;
+    // The warning of the results (the main window's warning line), under them;
     // empty when there is none.
     TQRLabel *QRLabel44 = nullptr;
 

@@ -10,6 +10,7 @@
 #include "ui/champs/FlatMaskEdit.h"
 
 #include <QImage>
+#include <QLabel>
 
 using namespace RapportDeTest;
 
@@ -66,7 +67,7 @@ TEST_F(Dossier, LAvertissementSImprimeSousLesResultatsSansRienDeplacer)
     dialogue.repondre(averti);
     enregistrer();
     ASSERT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
-    const QString texte = fenetre->avertissement();
+    const QString texte = fenetre->LabelAvertissement->text();
     ASSERT_TRUE(texte.startsWith(QStringLiteral("Âge de 1"))) << texte.toStdString();
     EXPECT_EQ(rapport->QRLabel44->text(), texte);
     const TPdfLu avec(averti);

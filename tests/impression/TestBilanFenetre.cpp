@@ -163,15 +163,44 @@ TEST_F(BilanFenetre, LAvertissementDeLaFenetrePrincipaleEnTeteDesLignes)
 {
     fenetre->EditNAISSANCE->setText(QStringLiteral("01/01/1920"));
     fenetre->Image10Click();
-    ASSERT_FALSE(fenetre->avertissement().isEmpty());
+    ASSERT_FALSE(fenetre->LabelAvertissement->text().isEmpty());
     pendantActuelles([&](TActuellesForm &f) {
         const TContenuBilan contenu = fenetre->contenuBilan();
         ASSERT_FALSE(contenu.remarques.isEmpty());
-        EXPECT_TRUE(contenu.remarques.first() == fenetre->avertissement() ||
+        EXPECT_TRUE(contenu.remarques.first() == fenetre->LabelAvertissement->text() ||
                     contenu.remarques.first() == f.LabelCause->text())
             << contenu.remarques.first().toStdString();
         EXPECT_FALSE(contenu.remarques.first().isEmpty());
     });
+}
+
+// The birth date erased beside those results: they stay on the screen, out
+// of date, and do not go out, nor does their warning: the page has none.
+TEST_F(BilanFenetre, SansDateDeNaissanceLAvertissementDesResultatsGrisesNeSortPas)
+{
+    fenetre->EditNAISSANCE->setText(QStringLiteral("01/01/1920"));
+    fenetre->Image10Click();
+    const QString avertissement = fenetre->LabelAvertissement->text();
+    ASSERT_TRUE(avertissement.contains(QStringLiteral("106 ans"))) << avertissement.toStdString();
+    fenetre->EditNAISSANCE->setText(QString());
+    ASSERT_EQ(fenetre->LabelAvertissement->text(), Tprogramform::texteSansDate());
+
+    const QString chemin = QDir(dossier.path()).filePath(QStringLiteral("bilan-sans-date.pdf"));
+    dialogue.repondre(chemin);
+    pendantActuelles([&](TActuellesForm &f) {
+        EXPECT_EQ(f.LabelNote->text(), QStringLiteral("Aucune estimation : la date de naissance n'est pas saisie."));
+        QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    });
+    EXPECT_TRUE(boites.erreurs.isEmpty()) << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(fenetre->bilan()->contenu().remarques.contains(avertissement))
+        << fenetre->bilan()->contenu().remarques.join(QLatin1Char('\n')).toStdString();
+    const TPdfLu lu(chemin);
+    ASSERT_TRUE(lu.valide()) << lu.erreur().toStdString();
+    EXPECT_TRUE(lu.texte().contains(QStringLiteral("Aucune estimation"))) << lu.texte().toStdString();
+    EXPECT_FALSE(lu.texte().contains(QStringLiteral("106 ans"))) << lu.texte().toStdString();
+    // The screen keeps them, out of date.
+    EXPECT_TRUE(fenetre->resultatsPerimes());
+    EXPECT_EQ(fenetre->LabelAvertissement->text(), Tprogramform::texteSansDate());
 }
 
 } // namespace

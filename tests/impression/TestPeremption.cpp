@@ -161,10 +161,8 @@ TEST_P(Peremption, CeQuiSortPorteLesResultatsDesEntreesAffichees)
         // but the screen keeps those of the one before, out of date, and
         // says why.
         EXPECT_TRUE(fenetre->resultatsPerimes());
-        EXPECT_FALSE(fenetre->resultatsSortants());
         EXPECT_EQ(fenetre->EDITCOCKCROFT->texte(), QLatin1String(cockcroftCalcule));
-        EXPECT_EQ(fenetre->Series1->y(1), fenetre->calcul().Resultats().Cockcroft);
-        EXPECT_NE(fenetre->Series1->y(1), 0.0);
+        EXPECT_EQ(QString::fromStdString(TexteClairance(fenetre->Series1->y(1), ",")), QLatin1String(cockcroftCalcule));
         EXPECT_EQ(fenetre->LabelAvertissement->text(), Tprogramform::texteSansDate());
         EXPECT_TRUE(fenetre->LabelAvertissement->isVisible());
     } else {
@@ -176,10 +174,20 @@ TEST_P(Peremption, CeQuiSortPorteLesResultatsDesEntreesAffichees)
         const QMimeData *donnees = QApplication::clipboard()->mimeData();
         ASSERT_NE(donnees, nullptr);
         const QString texte = donnees->text(), html = donnees->html();
-        const QVector<TLigneFiche> lignes =
-            TDossierPatient::lignes(fiche) + fenetre->lignesActuelles() + fenetre->lignesInterpretation();
-        EXPECT_EQ(texte, TDossierPatient::texte(lignes));
-        EXPECT_EQ(html, TDossierPatient::html(lignes));
+        // Each row of the sheet in both forms, then, when results went
+        // out, the ages they took.
+        for (const TLigneFiche &l : TDossierPatient::lignes(fiche)) {
+            const QString ligne = TDossierPatient::texte({l}).section(QLatin1Char('\n'), 0, 0);
+            EXPECT_TRUE(texte.startsWith(ligne + QLatin1Char('\n')) ||
+                        texte.contains(QLatin1Char('\n') + ligne + QLatin1Char('\n')))
+                << ligne.toStdString() << " in " << texte.toStdString();
+            const QString rangee = TDossierPatient::html({l}).section(QLatin1Char('\n'), 1, 1);
+            EXPECT_TRUE(html.contains(rangee)) << rangee.toStdString() << " in " << html.toStdString();
+        }
+        EXPECT_EQ(
+            texte.contains(QStringLiteral("\nÂge des cinq formules (année du calcul moins année de naissance) : ")),
+            c.changement != Changement::SansDate)
+            << texte.toStdString();
         EXPECT_TRUE(texte.contains(QStringLiteral("\nPoids corporel : %1 kg\n").arg(fenetre->EDITPOIDS->texte())));
         const QString jelliffe = QString::fromUtf8(c.attendus.at(3));
         EXPECT_TRUE(texte.contains(jelliffe.isEmpty()
@@ -254,8 +262,7 @@ TEST_F(Dossier, UnCalculQuiEchoueNeCopieNiNEnregistreRien)
 // A computation that failed in the estimators (born this year: Levey
 // fails) has stored the estimates before the failure; the entries set back
 // to those of the results shown, what goes out is still those results, and
-// the calculator state, which the window "Équations actuelles" reads, holds
-// them again.
+// so is what "Équations actuelles" computes from (its lines in the copy).
 TEST_F(Dossier, ApresUnEchecDansLesFormulesLaCopieResteCelleDesResultatsAffiches)
 {
     copier(fenetre->EDITPOIDS);
@@ -264,19 +271,14 @@ TEST_F(Dossier, ApresUnEchecDansLesFormulesLaCopieResteCelleDesResultatsAffiches
     fenetre->EditNAISSANCE->setText(QStringLiteral("01/01/2026"));
     fenetre->Image10Click();
     ASSERT_EQ(boites.erreurs.size(), 1);
-    ASSERT_NE(fenetre->calcul().Resultats().Cockcroft, 0.0);
     fenetre->EditNAISSANCE->setText(QStringLiteral("09/10/1966"));
     EXPECT_FALSE(fenetre->resultatsPerimes());
     QApplication::clipboard()->clear();
     copier(fenetre->EDITPOIDS);
     EXPECT_EQ(presseTexte(), avant);
     EXPECT_EQ(boites.erreurs.size(), 1);
-    const TClairances &etat = fenetre->calcul().Resultats();
-    for (int i = 0; i < NombrePresentations; ++i) {
-        const double valeur = etat.*Estimateurs[Presentations[i].rangCoeur].Resultat;
-        EXPECT_EQ(QString::fromStdString(TexteClairance(valeur, ",")), fenetre->textesFiche().resultats.at(i))
-            << Presentations[i].champ;
-    }
+    EXPECT_TRUE(presseTexte().contains(QStringLiteral("\nStade de la maladie rénale chronique : Stade G")))
+        << presseTexte().toStdString();
 }
 
 // The file dialog runs a loop of its own, during which the window goes on:

@@ -8,6 +8,7 @@
 #include "ui/programme/programform.h"
 
 #include "core/CalculClairance.h"
+#include "core/TexteClairance.h"
 #include "tests/support/BoitesScriptees.h"
 #include "tests/support/HorlogeFixe.h"
 #include "ui/champs/FlatEdit.h"
@@ -16,6 +17,7 @@
 #include "ui/graphique/BarSeries.h"
 #include "ui/images/BoutonImage.h"
 #include "ui/images/ImagePeinte.h"
+#include "ui/programme/ReglagesLocaux.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -123,4 +125,26 @@ inline void attendreSerie(const TBarSeries &serie, const TClairances &c, bool pe
         EXPECT_EQ(serie.color(i), perime ? Tprogramform::couleurPerimee(attendus[i].couleur) : attendus[i].couleur)
             << attendus[i].libelle;
     }
+}
+
+// The bars show the very values the result fields write (zero where a
+// field is empty), in their colours, greyed while they are out of date.
+inline void attendreSerieDesChamps(const Tprogramform &fenetre, bool perime = false)
+{
+    const TFlatEdit *const champs[] = {fenetre.EDITBJORNSSON, fenetre.EDITCOCKCROFT, fenetre.EDITGATES,
+                                       fenetre.EDITJELLIFFE, fenetre.EDITLEVEY};
+    const TBarSeries &serie = *fenetre.Series1;
+    ASSERT_EQ(serie.Count(), NombreEstimateurs);
+    const std::string separateur = ReglagesLocaux::separateurDecimal(QLocale::system());
+    TClairances valeurs;
+    for (int i = 0; i < NombreEstimateurs; ++i) {
+        const double y = serie.y(i);
+        const QString texte = champs[i]->texte();
+        if (texte.isEmpty())
+            EXPECT_EQ(y, 0.0) << Estimateurs[i].Libelle;
+        else
+            EXPECT_EQ(QString::fromStdString(TexteClairance(y, separateur)), texte) << Estimateurs[i].Libelle;
+        valeurs.*Estimateurs[i].Resultat = y;
+    }
+    attendreSerie(serie, valeurs, perime);
 }

@@ -71,7 +71,6 @@ TEST_F(Avertissement, LaPremiereCauseEnUneLigneQuiTientDansLaBande)
         SCOPED_TRACE(c.nom);
         calculer(c.naissance, c.poids, c.creat, c.sexe);
         ASSERT_FALSE(fenetre->resultatsPerimes());
-        EXPECT_EQ(fenetre->avertissement(), c.texte);
         EXPECT_EQ(ligne->text(), c.texte);
         EXPECT_TRUE(ligne->isVisible());
         EXPECT_EQ(encre(), Tprogramform::couleurAvertissement());
@@ -105,7 +104,7 @@ TEST_F(Avertissement, RienPourUnPatientOrdinaireEtAucuneTraceApres)
 {
     QLabel *ligne = fenetre->LabelAvertissement;
     EXPECT_FALSE(ligne->isVisible());
-    EXPECT_TRUE(fenetre->avertissement().isEmpty());
+    EXPECT_TRUE(fenetre->LabelAvertissement->text().isEmpty());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(fenetre->Chart1)->text(QAccessible::Description),
               fenetre->Chart1->texteValeurs());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(fenetre->EDITJELLIFFE)->text(QAccessible::Description),
@@ -144,7 +143,7 @@ TEST_F(Avertissement, PerimeeGriseeEtEffaceeParNouveau)
 
     cliquer(fenetre->Image5); // "Nouveau"
     EXPECT_FALSE(ligne->isVisible());
-    EXPECT_TRUE(fenetre->avertissement().isEmpty());
+    EXPECT_TRUE(fenetre->LabelAvertissement->text().isEmpty());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(fenetre->Chart1)->text(QAccessible::Description),
               fenetre->Chart1->texteValeurs());
 }
@@ -156,7 +155,7 @@ TEST_F(Avertissement, PerimeeGriseeEtEffaceeParNouveau)
 TEST_F(Avertissement, SansDateDeNaissanceLesResultatsRestentGrisesEtNeSortentPas)
 {
     calculer("01/01/195 ", 69, 7);
-    ASSERT_FALSE(fenetre->avertissement().isEmpty());
+    ASSERT_FALSE(fenetre->LabelAvertissement->text().isEmpty());
     const QString cockcroft = fenetre->EDITCOCKCROFT->texte();
     const double barre = fenetre->Series1->y(1);
     fenetre->EditNAISSANCE->setText(QString());

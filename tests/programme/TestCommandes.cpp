@@ -92,7 +92,7 @@ TEST_F(FenetrePrincipale, LaMoletteNeChangeRienAuGraphique)
         EXPECT_TRUE(molette.isAccepted());
     }
     EXPECT_EQ(fenetre->Chart1->settings(), avant);
-    attendreSerie(*fenetre->Series1, fenetre->calcul().Resultats());
+    attendreSerieDesChamps(*fenetre);
 }
 
 TEST_F(FenetrePrincipale, GlisserSurLeGraphiqueNeZoomeNiNeDeplace)

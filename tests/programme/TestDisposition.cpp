@@ -7,6 +7,7 @@
 #include "ui/programme/programform.h"
 
 #include "core/CalculClairance.h"
+#include "core/TexteClairance.h"
 #include "tests/support/BoitesScriptees.h"
 #include "tests/support/HorlogeFixe.h"
 #include "ui/champs/FlatComboBox.h"
@@ -368,7 +369,7 @@ TEST_F(Disposition, CalculerEcritLesResultatsDansLOrdrePuisRemplitLeGraphique)
     EXPECT_EQ(ordre, attendu);
     EXPECT_TRUE(graphiqueEncoreAncien);
     ASSERT_EQ(fenetre->Series1->Count(), 5);
-    EXPECT_EQ(fenetre->Series1->y(0), fenetre->calcul().Resultats().Bjornsson);
+    EXPECT_EQ(QString::fromStdString(TexteClairance(fenetre->Series1->y(0), ",")), fenetre->EDITBJORNSSON->texte());
     EXPECT_NE(fenetre->Series1->y(0), bjornssonAvant);
 }
 
@@ -420,7 +421,7 @@ TEST_F(Disposition, NouveauGardeLaDateDExamenDuDemarrage)
 
 TEST_F(Disposition, UneDateTapeeAvecUnJourDUnChiffreCalculeCommeAvecDeux)
 {
-    const TClairances attendu = fenetre->calcul().Resultats();
+    const QString levey = fenetre->EDITLEVEY->texte();
     const QString cockcroft = fenetre->EDITCOCKCROFT->texte();
     cliquer(fenetre->Image5);
     fenetre->EditNAISSANCE->setFocus(Qt::TabFocusReason);
@@ -432,7 +433,7 @@ TEST_F(Disposition, UneDateTapeeAvecUnJourDUnChiffreCalculeCommeAvecDeux)
     cliquer(fenetre->Image10);
     EXPECT_TRUE(boites.erreurs.isEmpty());
     EXPECT_EQ(fenetre->EDITCOCKCROFT->texte(), cockcroft);
-    EXPECT_EQ(fenetre->calcul().Resultats().Levey, attendu.Levey);
+    EXPECT_EQ(fenetre->EDITLEVEY->texte(), levey);
 }
 
 TEST(PremierAffichage, LaFenetreCreeeNeCalculeRienAvantDEtreMontree)

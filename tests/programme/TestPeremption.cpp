@@ -14,6 +14,7 @@
 #include "ui/graphique/Chart.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QDir>
 #include <QKeySequence>
 #include <QPainter>
@@ -37,7 +38,7 @@ public:
     {
         EXPECT_EQ(fenetre->resultatsPerimes(), perime);
         attendreResultats(resultats(), auDemarrage);
-        attendreSerie(*fenetre->Series1, fenetre->calcul().Resultats(), perime);
+        attendreSerieDesChamps(*fenetre, perime);
         const QColor encre = perime ? Tprogramform::couleurPerimee(Qt::black) : QColor(Qt::black);
         for (TFlatEdit *champ : {fenetre->EDITBJORNSSON, fenetre->EDITCOCKCROFT, fenetre->EDITGATES,
                                  fenetre->EDITJELLIFFE, fenetre->EDITLEVEY}) {
@@ -130,7 +131,7 @@ TEST_F(Peremption, UnCalculLesRemetAJour)
     cliquer(fenetre->Image10);
     EXPECT_FALSE(fenetre->resultatsPerimes());
     EXPECT_NE(fenetre->EDITCOCKCROFT->texte(), auDemarrage.cockcroft);
-    attendreSerie(*fenetre->Series1, fenetre->calcul().Resultats());
+    attendreSerieDesChamps(*fenetre);
     EXPECT_EQ(fenetre->EDITCOCKCROFT->toolTip(), fenetre->EDITCOCKCROFT->texte());
     EXPECT_EQ(fenetre->EditNAISSANCE->toolTip(),
               QStringLiteral("Âge retenu : 59 ans (année du calcul, 2025, moins année de naissance, 1966), âge à "
@@ -220,8 +221,10 @@ TEST(BulleNaissance, LAnneeDuCalculPasCelleDeLExamen)
     EXPECT_EQ(fenetre.EditNAISSANCE->toolTip(),
               QStringLiteral("Âge retenu : 60 ans (année du calcul, 2026, moins année de naissance, 1966), âge à "
                              "l'examen : 59 ans (CKD-EPI 2021, EKFC, MDRD IDMS)"));
-    ASSERT_TRUE(fenetre.calcul().Entrees().has_value());
-    EXPECT_EQ(fenetre.calcul().Entrees()->AgeExamen, 59);
+    fenetre.copier();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(
+        QStringLiteral("\nÂge des trois équations de laboratoire (révolu à l'examen) : 59 ans\n")))
+        << QApplication::clipboard()->text().toStdString();
     EXPECT_EQ(fenetre.EditEXAMEN->texte(), QStringLiteral("31/12/2025"));
     EXPECT_EQ(fenetre.dateExamen(), QDate(2025, 12, 31));
 }

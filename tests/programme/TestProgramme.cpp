@@ -26,7 +26,7 @@ TEST_F(FenetrePrincipale, DemarrageAfficheLesEntreesParDefautEtLesCinqResultats)
     EXPECT_EQ(fenetre->EDITPOIDS->texte(), QStringLiteral("69"));
     EXPECT_EQ(fenetre->EDITCREAT->texte(), QStringLiteral("7"));
     attendreResultats(resultats(), auDemarrage);
-    attendreSerie(*fenetre->Series1, fenetre->calcul().Resultats());
+    attendreSerieDesChamps(*fenetre);
     EXPECT_TRUE(boites.questions.isEmpty());
     EXPECT_TRUE(boites.erreurs.isEmpty());
     EXPECT_TRUE(fenetre->Chart1->hasFocus());
@@ -66,7 +66,7 @@ TEST_F(FenetrePrincipale, ApresNouveauRienNeCalculeAvantQuUneDateSoitTapee)
     ASSERT_EQ(fenetre->EditNAISSANCE->texte(), QStringLiteral("09/10/1966"));
     cliquer(fenetre->Image10);
     EXPECT_FALSE(fenetre->EDITCOCKCROFT->texte().isEmpty());
-    attendreSerie(*fenetre->Series1, fenetre->calcul().Resultats());
+    attendreSerieDesChamps(*fenetre);
 }
 
 TEST_F(FenetrePrincipale, UnChoixDeLUtilisateurDansUneListeRecalculeAussitot)
@@ -76,7 +76,7 @@ TEST_F(FenetrePrincipale, UnChoixDeLUtilisateurDansUneListeRecalculeAussitot)
     ASSERT_EQ(fenetre->COMBOSEX->texte(), QStringLiteral("Féminin"));
     const Resultats femme = resultats();
     EXPECT_NE(femme.cockcroft, auDemarrage.cockcroft);
-    attendreSerie(*fenetre->Series1, fenetre->calcul().Resultats());
+    attendreSerieDesChamps(*fenetre);
 
     fenetre->COMBOSKIN->setFocus();
     QTest::keyClick(fenetre->COMBOSKIN, Qt::Key_Down);
@@ -202,7 +202,6 @@ class DateDeNaissanceIllisible : public FenetrePrincipale, public ::testing::Wit
 TEST_P(DateDeNaissanceIllisible, LaisseLesResultatsEnPlaceEtLeDitDansLaBoiteDErreur)
 {
     const DateIllisible &c = GetParam();
-    const TClairances avant = fenetre->calcul().Resultats();
     fenetre->EditNAISSANCE->setText(QString());
     taperNaissance(QString::fromLatin1(c.chiffres));
     ASSERT_EQ(fenetre->EditNAISSANCE->texte(), QString::fromLatin1(c.texte));
@@ -213,7 +212,7 @@ TEST_P(DateDeNaissanceIllisible, LaisseLesResultatsEnPlaceEtLeDitDansLaBoiteDErr
     EXPECT_EQ(boites.erreurs.front(), attendu);
     // In place, and out of date: the entries shown are not theirs.
     attendreResultats(resultats(), auDemarrage);
-    attendreSerie(*fenetre->Series1, avant, true);
+    attendreSerieDesChamps(*fenetre, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,10 +246,10 @@ TEST_F(FenetrePrincipale, UneCreatinineDeDeuxCentsDonneUneBarreDeJelliffeNegativ
 {
     fenetre->EDITCREAT->setValue(200);
     cliquer(fenetre->Image10);
-    ASSERT_LT(fenetre->calcul().Resultats().Jelliffe, 0.0);
+    ASSERT_LT(fenetre->Series1->y(3), 0.0);
     EXPECT_TRUE(fenetre->EDITJELLIFFE->texte().startsWith(QLatin1Char('-')));
     EXPECT_TRUE(fenetre->Series1->markText(3).startsWith(QLatin1Char('-')));
-    attendreSerie(*fenetre->Series1, fenetre->calcul().Resultats());
+    attendreSerieDesChamps(*fenetre);
     const QString dossier = QStringLiteral(KALDIRON_DOSSIER_CAPTURES);
     fenetre->grab().save(QDir(dossier).filePath(QStringLiteral("programme-jelliffe-negatif.png")));
 }

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -90,9 +91,10 @@ protected:
         ASSERT_EQ(champ->texte(), texte);
         EXPECT_EQ(champ->cursorPosition(), 0);
         const QString description = QAccessible::queryAccessibleInterface(champ)->text(QAccessible::Description);
-        // The warning of entries out of reason follows the value.
-        const QString avertissement =
-            fenetre->avertissement().isEmpty() ? QString() : QStringLiteral(". ") + fenetre->avertissement();
+        // The warning of entries out of reason follows the value, as the
+        // line under the results says it.
+        const QString ligne = fenetre->LabelAvertissement->text();
+        const QString avertissement = ligne.isEmpty() ? QString() : QStringLiteral(". ") + ligne;
         if (perime) {
             EXPECT_TRUE(champ->toolTip().startsWith(texte + QStringLiteral("\nCalculé pour ")))
                 << champ->toolTip().toStdString();

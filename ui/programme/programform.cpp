@@ -53,11 +53,6 @@ std::string versCoeur(const QString &texte)
 
 Tprogramform::~Tprogramform() = default;
 
-const TCalculClairance &Tprogramform::calcul() const
-{
-    return m_etat->calcul;
-}
-
 QString Tprogramform::questionQuitter()
 {
     return QStringLiteral("Voulez-vous vraiment quitter le programme ?           ");
@@ -160,39 +155,55 @@ TGenreIssue Tprogramform::calculer()
         QString message = QString::fromStdString(issue.Message);
         if (!issue.Cause.empty())
             message += QStringLiteral(".\n") + QString::fromStdString(issue.Cause);
+        // The results shown stay those of their record: the estimates the
+        // computation stored before the failure are read by nobody.
         m_boites.erreur(message);
-        // The estimates stored before the failure are no longer those shown.
-        m_etatConforme = false;
         return icEchec;
     }
     case icFait:
         break;
     }
+    TResultatsAffiches r;
+    r.entrees = m_etat->calcul.Entrees();
     const int age = CalculerAge(fiche.TexteNaissance, date, reglages).Age;
-    const std::optional<TEntreesCalcul> &entrees = m_etat->calcul.Entrees();
-    m_etat->calculAffiche = TCalculAffiche{fiche, age, date.Annee, entrees ? entrees->AgeExamen : age};
-    m_etat->clairancesAffichees = m_etat->calcul.Resultats();
-    m_etatConforme = true;
+    r.calcul = TCalculAffiche{fiche, age, date.Annee, r.entrees ? r.entrees->AgeExamen : age};
+    r.jour = date;
+    r.examen = m_dateExamen.isValid() ? examen : date;
+    r.reglages = reglages;
+    r.separateur = separateur;
+    r.valeurs = m_etat->calcul.Resultats();
+    for (int i = 0; i < NombrePresentations; ++i) {
+        const double valeur = r.valeurs.*Estimateurs[Presentations[i].rangCoeur].Resultat;
+        r.textes.at(i) = QString::fromStdString(TexteClairance(valeur, separateur));
+    }
+    r.avertissement = texteAvertissement(m_etat->calcul, locale);
+    montrerResultats(std::move(r));
+    return icFait;
+}
 
-    const TClairances &r = m_etat->clairancesAffichees;
-    auto texte = [&separateur](double valeur) { return QString::fromStdString(TexteClairance(valeur, separateur)); };
-    for (int i : PresentationEstimateurs::ordreEcriture)
-        m_etat->resultats.at(i)->setText(texte(r.*Estimateurs[Presentations[i].rangCoeur].Resultat));
-    m_avertissement = texteAvertissement(m_etat->calcul, locale);
+void Tprogramform::montrerResultats(std::optional<TResultatsAffiches> resultats)
+{
+    m_etat->affiches = std::move(resultats);
+    if (const std::optional<TResultatsAffiches> &r = m_etat->affiches) {
+        for (int i : PresentationEstimateurs::ordreEcriture)
+            m_etat->champsResultat.at(i)->setText(r->textes.at(i));
+    } else {
+        for (TFlatEdit *champ : m_etat->champsResultat)
+            champ->clear();
+    }
     m_perimeMontre = false;
     remplirGraphique();
     montrerPeremption();
-    return icFait;
+}
+
+QString Tprogramform::avertissementAffiche() const
+{
+    return m_etat->affiches ? m_etat->affiches->avertissement : QString();
 }
 
 bool Tprogramform::resultatsPerimes() const
 {
-    return m_etat->calculAffiche && m_etat->calculAffiche->fiche != ficheAffichee();
-}
-
-bool Tprogramform::resultatsSortants() const
-{
-    return m_etat->calculAffiche && !resultatsPerimes();
+    return m_etat->affiches && m_etat->affiches->calcul.fiche != ficheAffichee();
 }
 
 QString Tprogramform::questionImprimerSansDate()
@@ -205,36 +216,26 @@ QString Tprogramform::texteSansDate()
     return QStringLiteral("Date de naissance non saisie : rien n'est calculé, les résultats grisés ne sortent pas");
 }
 
-bool Tprogramform::mettreAJourSiPerime()
+Tprogramform::TSortie Tprogramform::resultatsAJour()
 {
     // Up to date: results of the entries shown, or no result and no birth
-    // date to compute from, and the calculator state still holding them.
-    if (m_etatConforme && (m_etat->calculAffiche ? !resultatsPerimes() : DateNaissanceVide(ficheAffichee())))
-        return true;
-    switch (calculer()) {
-    case icFait:
-        return true;
-    case icEchec:
-        return false;
-    case icIgnore:
-        // No birth date: the results of another one stay on the screen, out
-        // of date, and do not go out beside it (resultatsSortants()).
-        return true;
-    }
-    return false;
+    // date to compute from.
+    const bool aJour = m_etat->affiches ? !resultatsPerimes() : DateNaissanceVide(ficheAffichee());
+    // A computation that does nothing (no birth date) leaves the results of
+    // the one before on the screen, out of date: they do not go out.
+    if (!aJour && calculer() == icEchec)
+        return {};
+    TSortie sortie;
+    sortie.possible = true;
+    if (!resultatsPerimes())
+        sortie.resultats = m_etat->affiches;
+    return sortie;
 }
 
 void Tprogramform::viderResultats()
 {
-    for (TFlatEdit *champ : m_etat->resultats)
-        champ->clear();
     m_etat->calcul.RemiseAZero();
-    m_etat->clairancesAffichees = m_etat->calcul.Resultats();
-    m_etatConforme = true;
-    m_etat->calculAffiche.reset();
-    m_avertissement.clear();
-    remplirGraphique();
-    montrerPeremption();
+    montrerResultats(std::nullopt);
 }
 
 QString Tprogramform::texteAvertissement(const TCalculClairance &calcul, const QLocale &locale)
@@ -254,8 +255,9 @@ void Tprogramform::montrerAvertissement()
 {
     // Out of date, it is drawn greyed with the results it speaks of; beside
     // an erased birth date, it says why nothing is computed.
-    const bool sansDate = m_etat->calculAffiche && m_perimeMontre && DateNaissanceVide(ficheAffichee());
-    const QString ligne = sansDate ? texteSansDate() : m_avertissement;
+    const bool sansDate = m_etat->affiches && m_perimeMontre && DateNaissanceVide(ficheAffichee());
+    const QString avertissement = avertissementAffiche();
+    const QString ligne = sansDate ? texteSansDate() : avertissement;
     LabelAvertissement->setText(ligne);
     QPalette p = LabelAvertissement->palette();
     const QColor couleur = m_perimeMontre ? couleurPerimee(couleurAvertissement()) : couleurAvertissement();
@@ -267,7 +269,7 @@ void Tprogramform::montrerAvertissement()
     LabelAvertissement->setVisible(!ligne.isEmpty());
     // The chart's description, its bars' values, says it too after them.
     Chart1->setAccessibleDescription(
-        m_avertissement.isEmpty() ? QString() : Chart1->texteValeurs() + QStringLiteral(". ") + m_avertissement);
+        avertissement.isEmpty() ? QString() : Chart1->texteValeurs() + QStringLiteral(". ") + avertissement);
 }
 
 QColor Tprogramform::couleurPerimee(const QColor &couleur)
@@ -280,7 +282,7 @@ QColor Tprogramform::couleurPerimee(const QColor &couleur)
 
 void Tprogramform::remplirGraphique()
 {
-    remplirSerie(*Series1, m_etat->clairancesAffichees, m_perimeMontre);
+    remplirSerie(*Series1, m_etat->affiches ? m_etat->affiches->valeurs : TClairances{}, m_perimeMontre);
 }
 
 void Tprogramform::remplirSerie(TBarSeries &serie, const TClairances &r, bool perime)
@@ -294,15 +296,14 @@ void Tprogramform::remplirSerie(TBarSeries &serie, const TClairances &r, bool pe
     }
 }
 
-void Tprogramform::remplirRapport(TQuickReportImage &rapport)
+void Tprogramform::remplirRapport(TQuickReportImage &rapport, const TResultatsAffiches *resultats)
 {
-    TDossierPatient::remplirRapport(rapport, textesFiche());
-    // No result goes out: the chart goes with its five bars at zero, as
-    // after "Nouveau", not with the greyed ones of the screen.
-    if (!resultatsSortants()) {
-        if (TChart *fige = rapport.graphiqueFige(); fige && fige->seriesCount() > 0)
-            remplirSerie(*fige->series(0), TClairances{}, false);
-    }
+    TDossierPatient::remplirRapport(rapport, textesFiche(resultats));
+    // The chart goes with the values that go out; without them, with its
+    // five bars at zero, as after "Nouveau", not with the greyed ones of the
+    // screen.
+    if (TChart *fige = rapport.graphiqueFige(); fige && fige->seriesCount() > 0)
+        remplirSerie(*fige->series(0), resultats ? resultats->valeurs : TClairances{}, false);
 }
 
 void Tprogramform::montrerPeremption()
@@ -313,33 +314,34 @@ void Tprogramform::montrerPeremption()
         remplirGraphique();
     }
     const QString touche = RaccourciCalculer->key().toString(QKeySequence::NativeText);
-    m_bulleResultats =
-        perime ? TDossierPatient::bulleResultats(*m_etat->calculAffiche, ficheAffichee(), touche) : QString();
+    const std::optional<TResultatsAffiches> &affiches = m_etat->affiches;
+    m_bulleResultats = perime ? TDossierPatient::bulleResultats(affiches->calcul, ficheAffichee(), touche) : QString();
     montrerAvertissement();
     const QColor texte = perime ? couleurPerimee(Qt::black) : QColor(Qt::black);
     for (int i = 0; i < NombrePresentations; ++i) {
-        TFlatEdit *champ = m_etat->resultats.at(i);
+        TFlatEdit *champ = m_etat->champsResultat.at(i);
         QPalette p = champ->palette();
         for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             p.setColor(groupe, QPalette::Text, texte);
         champ->setPalette(p);
         // The field's own tooltip is its whole text; out of date, what the
         // text was computed for follows it.
-        champ->setToolTip(perime ? champ->texte() + QLatin1Char('\n') + m_bulleResultats : champ->texte());
+        const QString texte = affiches ? affiches->textes.at(i) : QString();
+        champ->setToolTip(perime ? texte + QLatin1Char('\n') + m_bulleResultats : texte);
         decrireResultat(i);
     }
-    montrerAge(m_etat->calculAffiche ? TDossierPatient::bulleAge(*m_etat->calculAffiche, perime, touche) : QString());
+    montrerAge(affiches ? TDossierPatient::bulleAge(affiches->calcul, perime, touche) : QString());
 }
 
 void Tprogramform::decrireResultat(int rangee)
 {
     // The description says the value with its unit, as the row reads, and
     // what the tooltip says of a result out of date.
-    TFlatEdit *champ = m_etat->resultats.at(rangee);
-    const QString texte = champ->text();
+    TFlatEdit *champ = m_etat->champsResultat.at(rangee);
+    const QString texte = m_etat->affiches ? m_etat->affiches->textes.at(rangee) : QString();
     QString description = texte.isEmpty() ? QStringLiteral("aucun résultat") : texte + QStringLiteral(" ml/min");
-    if (!m_avertissement.isEmpty())
-        description += QStringLiteral(". ") + m_avertissement;
+    if (const QString avertissement = avertissementAffiche(); !avertissement.isEmpty())
+        description += QStringLiteral(". ") + avertissement;
     if (!m_bulleResultats.isEmpty())
         description += QStringLiteral(". ") + m_bulleResultats;
     champ->setAccessibleDescription(description);
@@ -372,13 +374,14 @@ void Tprogramform::Image11Click()
             return;
         // Results beside an erased birth date: the sheet goes without them,
         // and the question says so.
-        const bool sansDate = m_etat->calculAffiche && DateNaissanceVide(ficheAffichee());
+        const bool sansDate = m_etat->affiches && DateNaissanceVide(ficheAffichee());
         if (!m_boites.confirmer(sansDate ? questionImprimerSansDate() : questionImprimer()))
             return;
         // Never the entries shown beside results of other entries.
-        if (!mettreAJourSiPerime())
+        const TSortie sortie = resultatsAJour();
+        if (!sortie.possible)
             return;
-        remplirRapport(*rapport);
+        remplirRapport(*rapport, sortie.sortants());
         AvisImpression::imprimer(*rapport, m_boites);
         finirSiImpressionAbandonnee();
     });
@@ -405,11 +408,14 @@ void Tprogramform::copier()
             }
         }
         // Never the entries shown beside results of other entries.
-        if (!mettreAJourSiPerime())
+        const TSortie sortie = resultatsAJour();
+        if (!sortie.possible)
             return;
         // The three of today's laboratories after the five; the printed
         // sheet has no row for them.
-        TDossierPatient::copier(TDossierPatient::lignes(textesFiche()) + lignesActuelles() + lignesInterpretation());
+        const TResultatsAffiches *resultats = sortie.sortants();
+        TDossierPatient::copier(TDossierPatient::lignes(textesFiche(resultats)) + lignesActuelles(resultats) +
+                                lignesInterpretation(resultats));
     });
 }
 
@@ -423,16 +429,17 @@ void Tprogramform::enregistrer()
             return;
         // The results are brought up to date before a file is asked for: a
         // computation that fails saves nothing.
-        if (!mettreAJourSiPerime())
+        if (!resultatsAJour().possible)
             return;
         const QString chemin = Dossier->demanderChemin(EditNOM->texte(), EditPRENOM->texte(), m_dateExamen);
         if (chemin.isEmpty())
             return;
         // The dialog ran a loop of its own: the file takes the entries shown
         // now, with their results.
-        if (!mettreAJourSiPerime())
+        const TSortie sortie = resultatsAJour();
+        if (!sortie.possible)
             return;
-        remplirRapport(*rapport);
+        remplirRapport(*rapport, sortie.sortants());
         TDossierPatient::enregistrerPdf(*rapport, chemin, m_boites);
     });
 }
@@ -444,7 +451,13 @@ void Tprogramform::montrerAge(const QString &bulle)
                                                             : m_descriptionNaissance + QStringLiteral(". ") + bulle);
 }
 
-TTextesFiche Tprogramform::textesFiche() const
+TTextesFiche Tprogramform::textesFiche()
+{
+    const TSortie sortie = resultatsAJour();
+    return textesFiche(sortie.sortants());
+}
+
+TTextesFiche Tprogramform::textesFiche(const TResultatsAffiches *resultats) const
 {
     TTextesFiche fiche;
     fiche.nom = EditNOM->texte();
@@ -455,12 +468,10 @@ TTextesFiche Tprogramform::textesFiche() const
     fiche.peau = COMBOSKIN->texte();
     fiche.poids = EDITPOIDS->texte();
     fiche.creatinine = EDITCREAT->texte();
-    // The results only when they are those of the entries shown.
-    if (!resultatsSortants())
+    if (!resultats)
         return fiche;
-    for (int i = 0; i < NombrePresentations; ++i)
-        fiche.resultats.at(i) = m_etat->resultats.at(i)->texte();
-    fiche.avertissement = m_avertissement;
+    fiche.resultats = resultats->textes;
+    fiche.avertissement = resultats->avertissement;
     return fiche;
 }
 
@@ -485,10 +496,11 @@ void Tprogramform::AsUrlLabel2Click()
     m_boites.proteger([this] {
         // From the entries shown, as "Calculer" computes: never the results
         // of other entries. A failure has shown its box: nothing opens.
-        if (!mettreAJourSiPerime())
+        const TSortie sortie = resultatsAJour();
+        if (!sortie.possible)
             return;
         TActuellesForm *actuelles = m_actuelles.obtenir();
-        actuelles->setPatient(patientActuelles(), QLocale::system());
+        actuelles->setPatient(patientActuelles(sortie.sortants()), QLocale::system());
         actuelles->ShowModal();
     });
 }
@@ -505,7 +517,10 @@ void Tprogramform::imprimerActuelles()
             return;
         if (!m_boites.confirmer(questionImprimer()))
             return;
-        page->setContenu(contenuBilan());
+        const TSortie sortie = resultatsAJour();
+        if (!sortie.possible)
+            return;
+        page->setContenu(contenuBilan(sortie.sortants()));
         AvisImpression::imprimer(*page, m_boites);
         finirSiImpressionAbandonnee();
     });
@@ -522,15 +537,24 @@ void Tprogramform::enregistrerActuelles()
             Dossier->demanderCheminActuelles(EditNOM->texte(), EditPRENOM->texte(), m_dateExamen, *fenetre);
         if (chemin.isEmpty())
             return;
-        page->setContenu(contenuBilan());
+        const TSortie sortie = resultatsAJour();
+        if (!sortie.possible)
+            return;
+        page->setContenu(contenuBilan(sortie.sortants()));
         TDossierPatient::enregistrerPdf(*page, chemin, m_boites);
     });
 }
 
-TContenuBilan Tprogramform::contenuBilan() const
+TContenuBilan Tprogramform::contenuBilan()
+{
+    const TSortie sortie = resultatsAJour();
+    return contenuBilan(sortie.sortants());
+}
+
+TContenuBilan Tprogramform::contenuBilan(const TResultatsAffiches *resultats) const
 {
     TContenuBilan contenu;
-    for (const TLigneFiche &l : TDossierPatient::lignesEntrees(textesFiche()))
+    for (const TLigneFiche &l : TDossierPatient::lignesEntrees(textesFiche(resultats)))
         contenu.patient.push_back({l.legende, l.valeur, l.unite});
     const TActuellesForm *f = actuelles();
     if (!f)
@@ -562,11 +586,12 @@ TContenuBilan Tprogramform::contenuBilan() const
         ligne(l);
     contenu.barres = f->Graphique->barres();
     // The warning first: the window's own, of the band's creatinine, or the
-    // main window's on its entries; then the window's lines.
+    // main window's on the entries of the results that go out; then the
+    // window's lines.
     if (!f->LabelCause->text().isEmpty())
         contenu.remarques << f->LabelCause->text();
-    else if (!m_avertissement.isEmpty())
-        contenu.remarques << m_avertissement;
+    else if (resultats && !resultats->avertissement.isEmpty())
+        contenu.remarques << resultats->avertissement;
     for (const QLabel *label : {f->LabelCreatUtilisee, f->LabelCorpulence, f->LabelNote, f->LabelRisque}) {
         if (!label->text().isEmpty())
             contenu.remarques << label->text();
@@ -586,23 +611,24 @@ TContenuBilan Tprogramform::contenuBilan() const
     return contenu;
 }
 
-TPatientActuelles Tprogramform::patientActuelles() const
+TPatientActuelles Tprogramform::patientActuelles()
+{
+    const TSortie sortie = resultatsAJour();
+    return patientActuelles(sortie.sortants());
+}
+
+TPatientActuelles Tprogramform::patientActuelles(const TResultatsAffiches *resultats) const
 {
     TPatientActuelles patient;
-    if (!resultatsSortants() || !m_etat->calcul.Entrees())
+    if (!resultats || !resultats->entrees)
         return patient;
-    const QLocale locale = QLocale::system();
-    const QDate jour = m_horloge.aujourdhui();
-    const TDateCivile date{jour.year(), jour.month(), jour.day()};
-    const TDateCivile examen =
-        m_dateExamen.isValid() ? TDateCivile{m_dateExamen.year(), m_dateExamen.month(), m_dateExamen.day()} : date;
-    const TReglagesDate reglages = ReglagesLocaux::reglagesChampDate(locale);
-    const std::string separateur = ReglagesLocaux::separateurDecimal(locale);
     patient.calcule = true;
-    patient.entrees = *m_etat->calcul.Entrees();
-    // The same computation as "Calculer", of the same entries, with the
-    // creatinine given: written so that it reads back as that very value.
-    patient.calculer = [fiche = m_etat->calculAffiche->fiche, date, examen, reglages, separateur](double creat) {
+    patient.entrees = *resultats->entrees;
+    // The same computation as the one of the results, of the same entries,
+    // with the creatinine given: written so that it reads back as that very
+    // value.
+    patient.calculer = [fiche = resultats->calcul.fiche, date = resultats->jour, examen = resultats->examen,
+                        reglages = resultats->reglages, separateur = resultats->separateur](double creat) {
         TFichePatient avecCreat = fiche;
         avecCreat.TexteCreat = TexteCreatExact(creat, separateur);
         TCalculClairance calcul;
@@ -616,33 +642,33 @@ TPatientActuelles Tprogramform::patientActuelles() const
     return patient;
 }
 
-QVector<TLigneFiche> Tprogramform::lignesActuelles()
+QVector<TLigneFiche> Tprogramform::lignesActuelles(const TResultatsAffiches *resultats)
 {
-    // What "Équations actuelles" shows for the entries shown, whether it was
-    // opened or not.
+    // What "Équations actuelles" shows for the results that go out, whether
+    // it was opened or not.
     TActuellesForm *actuelles = m_actuelles.obtenir();
     if (!actuelles)
         return {};
-    actuelles->setPatient(patientActuelles(), QLocale::system());
+    actuelles->setPatient(patientActuelles(resultats), QLocale::system());
     QVector<TLigneFiche> lignes;
     for (const TLigneActuelle &l : actuelles->lignesCopie())
         lignes.push_back({l.legende, l.valeur, l.unite});
     return lignes;
 }
 
-QVector<TLigneFiche> Tprogramform::lignesInterpretation() const
+QVector<TLigneFiche> Tprogramform::lignesInterpretation(const TResultatsAffiches *resultats)
 {
     QVector<TLigneFiche> lignes;
-    if (!resultatsSortants() || m_etat->resultats.front()->texte().isEmpty())
+    if (!resultats)
         return lignes;
     auto ans = [](int age) { return age > 1 || age < -1 ? QStringLiteral("ans") : QStringLiteral("an"); };
-    const TCalculAffiche &c = *m_etat->calculAffiche;
+    const TCalculAffiche &c = resultats->calcul;
     lignes.push_back({QStringLiteral("Âge des cinq formules (année du calcul moins année de naissance)"),
                       QString::number(c.age), ans(c.age)});
     lignes.push_back({QStringLiteral("Âge des trois équations de laboratoire (révolu à l'examen)"),
                       QString::number(c.ageExamen), ans(c.ageExamen)});
-    if (!m_avertissement.isEmpty())
-        lignes.push_back({QStringLiteral("Avertissement"), m_avertissement, QString()});
+    if (!resultats->avertissement.isEmpty())
+        lignes.push_back({QStringLiteral("Avertissement"), resultats->avertissement, QString()});
     return lignes;
 }
 

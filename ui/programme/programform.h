@@ -17,12 +17,15 @@
 // values to two decimals. Every handler runs inside TBoites::proteger, so a
 // failure ends in the error box and the window goes on.
 //
-// The window remembers the record its results were computed from. While an
-// entry the computation reads differs from it (a weight spun, a birth date
-// typed, without "Calculer"), the results are out of date: their fields and
-// bars are drawn greyed and their tooltips say what they were computed for.
-// Nothing takes them out of the window so: the printed sheet, the copy and
-// the PDF go through mettreAJourSiPerime() first.
+// The window keeps one record of the results it shows (TResultatsAffiches,
+// EtatFenetre.h): made by a computation that succeeded, let go by
+// "Nouveau", and the one source of the result fields, the bars, the warning
+// line and the tooltips. While an entry the computation reads differs from
+// the record's (a weight spun, a birth date typed, without "Calculer"), the
+// results are out of date: their fields and bars are drawn greyed and their
+// tooltips say what they were computed for. Nothing takes them out of the
+// window so: the printed sheet, the copy, the PDF and "Équations actuelles"
+// reach the record only through resultatsAJour(), which computes first.
 
 #include "ui/commun/ALaDemande.h"
 
@@ -32,6 +35,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QCloseEvent;
 class QLabel;
@@ -99,7 +103,6 @@ public:
     // sheet is on its way to the printer.
     static QString questionAbandonnerImpression();
 
-    const TCalculClairance &calcul() const;
     // The report, built now if it was not yet.
     TQuickReportImage *rapport() { return m_fenetres.rapport.obtenir(); }
     // The examination date EditEXAMEN shows: the day the window was made.
@@ -110,18 +113,6 @@ public:
     // True while results are shown that were computed from other entries
     // than those the fields show.
     bool resultatsPerimes() const;
-    // For everything that takes the results out of the window: when the
-    // entries shown differ from those the results were computed from,
-    // computes first, exactly as "Calculer" does. True when what is to go
-    // out is now known: the results of the entries shown, or none when no
-    // birth date is typed (the results of the one before stay on the
-    // screen, out of date, and do not go out: resultatsSortants() is false).
-    // False when the computation failed, after its error box: nothing is to
-    // go out. Call it inside TBoites::proteger.
-    bool mettreAJourSiPerime();
-    // True when the results shown are those of the entries shown: the ones
-    // the sheet, the copy, the PDF and "Équations actuelles" take.
-    bool resultatsSortants() const;
     // The five bars of `valeurs` in the chart's order into `serie`, in their
     // colours, greyed when `perime`.
     static void remplirSerie(TBarSeries &serie, const TClairances &valeurs, bool perime);
@@ -131,15 +122,14 @@ public:
     // The warning's colour while its results are up to date.
     static QColor couleurAvertissement();
 
-    // The warning of the results shown, as LabelAvertissement says it; empty
-    // when there is none or no result is shown.
-    QString avertissement() const { return m_avertissement; }
-    // The same for a computation's state, with the locale's separators.
+    // The warning of a computation's state, as LabelAvertissement says it,
+    // with the locale's separators; empty when there is none.
     static QString texteAvertissement(const TCalculClairance &calcul, const QLocale &locale);
 
-    // The sheet's texts, as the fields show them, with the warning of the
-    // results.
-    TTextesFiche textesFiche() const;
+    // The sheet's texts as they would go out now: the entries as the fields
+    // show them, with the results brought up to date (resultatsAJour()) and
+    // their warning when they go out. Call it inside TBoites::proteger.
+    TTextesFiche textesFiche();
 
     // Header band and pictures.
     TGradPan *GradPan1 = nullptr;
@@ -258,27 +248,16 @@ public slots:
 public:
     // The window of the eight estimates, once it has been opened; null before.
     TActuellesForm *actuelles() const { return m_actuelles.dejaCree(); }
-    // What "Équations actuelles" shows, as the copy of the record gives it
-    // after the five: the band's entries with their units, the three of
-    // today's laboratories taken to the unit or why they do not apply, the
-    // five again when the band's creatinine is not the main window's, what
-    // a dose is adjusted on, the creatinine used and the stages. The window
-    // is made for it when it has not been opened yet.
-    QVector<TLigneFiche> lignesActuelles();
     // The patient "Équations actuelles" computes for: the entries the
-    // results shown were computed from, and their computation.
-    TPatientActuelles patientActuelles() const;
-    // What the copy says after them: the age each group took (the five's,
-    // the year of the computation minus the birth year; the three's, the
-    // completed years at the examination) and the warning, when there is
-    // one; nothing while no result is shown.
-    QVector<TLigneFiche> lignesInterpretation() const;
+    // results were computed from and their computation, brought up to date
+    // (resultatsAJour()); none computed when no result goes out.
+    TPatientActuelles patientActuelles();
     // The page of "Équations actuelles", built now if it was not yet, and
     // what it shows: the patient and the main window's entries as the sheet
     // gives them, then the window as it stands (every row with its year,
     // the chart, its lines, the equations).
     TBilanActuelles *bilan() { return m_bilan.obtenir(); }
-    TContenuBilan contenuBilan() const;
+    TContenuBilan contenuBilan();
     // The sheet or the page of "Équations actuelles" while one is being
     // produced; null otherwise.
     TQuickRep *impressionEnCours() const;
@@ -304,11 +283,43 @@ private:
     bool Chart1MouseWheel(QWheelEvent *event);
     void Chart1MouseDown(QMouseEvent *event);
 
+    struct TResultatsAffiches;
+    struct TSortie;
+    // Everything that takes the results out of the window reads them here:
+    // when the entries shown differ from those they were computed from,
+    // computes first, exactly as "Calculer" does. Not possible when that
+    // computation failed (after its error box); no results go out when none
+    // is shown or no birth date is typed (those of the one before then stay
+    // on the screen, out of date). Call it inside TBoites::proteger.
+    TSortie resultatsAJour();
+    // Runs the computation of the entries shown; its results are shown
+    // when it succeeds.
     TGenreIssue calculer();
+    // The one place the record of the results shown is set: the fields, the
+    // bars, the warning line and the tooltips drawn from it.
+    void montrerResultats(std::optional<TResultatsAffiches> resultats);
     void viderResultats();
     void remplirGraphique();
-    // The sheet's value items and chart from what goes out now.
-    void remplirRapport(TQuickReportImage &rapport);
+    // The sheet's texts with `resultats` (none: the entries alone).
+    TTextesFiche textesFiche(const TResultatsAffiches *resultats) const;
+    // The sheet's value items and chart with `resultats`.
+    void remplirRapport(TQuickReportImage &rapport, const TResultatsAffiches *resultats);
+    // What "Équations actuelles" shows for `resultats`, as the copy gives it
+    // after the five: the band's entries with their units, the three of
+    // today's laboratories taken to the unit or why they do not apply, the
+    // five again when the band's creatinine is not the main window's, what
+    // a dose is adjusted on, the creatinine used and the stages. The window
+    // is made for it when it has not been opened yet.
+    QVector<TLigneFiche> lignesActuelles(const TResultatsAffiches *resultats);
+    TPatientActuelles patientActuelles(const TResultatsAffiches *resultats) const;
+    // What the copy says after them: the age each group took (the five's,
+    // the year of the computation minus the birth year; the three's, the
+    // completed years at the examination) and the warning, when there is
+    // one; nothing without results.
+    static QVector<TLigneFiche> lignesInterpretation(const TResultatsAffiches *resultats);
+    TContenuBilan contenuBilan(const TResultatsAffiches *resultats) const;
+    // The warning of the results shown; empty without results.
+    QString avertissementAffiche() const;
     void montrerPeremption();
     void decrireResultat(int rangee);
     void montrerAvertissement();
@@ -328,13 +339,9 @@ private:
     struct TEtat;
     std::unique_ptr<TEtat> m_etat;
     bool m_perimeMontre = false;
-    // False after a computation that failed once it had stored estimates:
-    // the calculator state then holds values the window does not show.
-    bool m_etatConforme = true;
     // What the result fields' tooltip says they were computed for, while
     // they are out of date.
     QString m_bulleResultats;
-    QString m_avertissement;
     QString m_descriptionNaissance; // the birth-date field's own description
     QDate m_dateExamen;
     bool m_dejaAffichee = false;

@@ -312,7 +312,7 @@ void Tprogramform::creerChamps()
         champ->setReadOnly(true);
         champ->setCursor(Qt::ArrowCursor);
         champ->setInerteSouris(true);
-        m_etat->resultats.at(i) = champ;
+        m_etat->champsResultat.at(i) = champ;
         if (auto m = membreNomme(membresResultat, e.champ))
             this->*m = champ;
     }
@@ -474,7 +474,7 @@ void Tprogramform::ordonnerTabulation()
     for (int place = 0; place < NombrePresentations; ++place) {
         if (place == resultatsAvantGraphique)
             ordre.push_back(Chart1);
-        ordre.push_back(m_etat->resultats.at(PresentationEstimateurs::ordreTabulation.at(place)));
+        ordre.push_back(m_etat->champsResultat.at(PresentationEstimateurs::ordreTabulation.at(place)));
     }
     ordre.insert(ordre.end(), {COMBOSEX, COMBOSKIN, EDITPOIDS, EDITCREAT, AsUrlLabel2});
     // Qt leaves a widget without focus policy out of the chain: the chart
@@ -513,7 +513,7 @@ void Tprogramform::nommerPourAccessibilite()
     // A result says its estimator and its unit, as its row's three captions
     // read together: "Formule de BJORNSSON, ml/min".
     for (int i = 0; i < NombrePresentations; ++i) {
-        TFlatEdit *champ = m_etat->resultats.at(i);
+        TFlatEdit *champ = m_etat->champsResultat.at(i);
         const TPresentationEstimateur &e = Presentations[i];
         auto legende = [this](const char *nom) {
             return findChild<QLabel *>(QLatin1String(nom), Qt::FindDirectChildrenOnly);
