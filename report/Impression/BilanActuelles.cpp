@@ -18,10 +18,9 @@ namespace {
 // The window's colour for its title band, on paper the page's rule.
 const QColor CouleurFilet(176, 88, 95);
 
-// The window's drawings, in its pixels: the chart's width and height, the
-// equations' width and line.
+// The window's drawings, in its pixels: the width the chart and the
+// equations are drawn at, the equations' line.
 constexpr double largeurDessin = 674.0;
-constexpr double hauteurGraphique = 200.0;
 constexpr double hauteurLigneEquation = 14.0;
 
 // The parts' sizes on paper, in mm.

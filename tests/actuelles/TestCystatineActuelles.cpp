@@ -16,9 +16,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPalette>
 
 #include <algorithm>
 #include <string>
@@ -194,6 +196,14 @@ TEST_F(Cystatine, EntriesThatCannotBeRead)
             taper(e.champ, QString::fromUtf8(c.texte));
             EXPECT_TRUE(e.erreur->isVisible());
             EXPECT_EQ(e.erreur->text(), QString::fromUtf8(c.message));
+            // In red, on a ground of its own paler than its ink, under its field.
+            const QColor encre = e.erreur->palette().color(QPalette::WindowText);
+            EXPECT_TRUE(encre.hslHue() <= 10 || encre.hslHue() >= 350) << encre.name().toStdString();
+            EXPECT_GT(encre.hslSaturation(), 200) << encre.name().toStdString();
+            EXPECT_TRUE(e.erreur->autoFillBackground());
+            EXPECT_GT(e.erreur->palette().color(QPalette::Window).lightness(), encre.lightness() + 100);
+            EXPECT_GE(e.erreur->geometry().top(), e.champ->geometry().bottom());
+            EXPECT_LE(e.erreur->geometry().left(), e.champ->geometry().left());
             EXPECT_EQ(e.champ->accessibleDescription(), QString::fromUtf8(c.message));
             EXPECT_EQ(valeurs(f), justes);
             if (c.entree == TActuellesForm::entreeCystatine) {

@@ -3,6 +3,7 @@
 
 #include "core/Kdigo.h"
 #include "ui/actuelles/Stades.h"
+#include "ui/commun/Palette.h"
 #include "ui/commun/Polices.h"
 
 #include <QFontMetricsF>
@@ -210,7 +211,7 @@ TGraphiqueStades::TGraphiqueStades(QWidget *parent)
 
 DessinStades::TApparence TGraphiqueStades::apparenceEcran()
 {
-    return {Qt::white, QColor(232, 232, 216), QColor(40, 40, 30), Polices::arial(11), Polices::arial(11, true)};
+    return {Qt::white, QColor(232, 232, 216), QColor(Palette::Contour), Polices::arial(11), Polices::arial(11, true)};
 }
 
 void TGraphiqueStades::setBarres(const QVector<TBarreStade> &barres)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/actuelles/GrilleRisque.h"
 
+#include "ui/commun/Palette.h"
 #include "ui/commun/Polices.h"
 
 #include <QFontMetricsF>
@@ -218,7 +219,7 @@ TGrilleRisque::TGrilleRisque(QWidget *parent)
 
 DessinGrille::TApparence TGrilleRisque::apparenceEcran()
 {
-    return {Qt::white, QColor(40, 40, 30), Polices::arial(11), Polices::arial(11, true)};
+    return {Qt::white, QColor(Palette::Contour), Polices::arial(11), Polices::arial(11, true)};
 }
 
 void TGrilleRisque::setContenu(const DessinGrille::TContenu &contenu)

@@ -25,5 +25,8 @@ inline constexpr QRgb Orange = qRgb(255, 209, 87);
 // Captions of the formula sheet's variables and the heads of the table of
 // "Équations actuelles".
 inline constexpr QRgb VertGris = qRgb(177, 202, 147);
+// The outlines of the bars over the stages and the lines of the KDIGO grid
+// in "Équations actuelles".
+inline constexpr QRgb Contour = qRgb(40, 40, 30);
 
 } // namespace Palette
