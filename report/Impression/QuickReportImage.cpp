@@ -67,7 +67,8 @@ constexpr double gaucheUnite = 152.40, largeurUnite = 15.08;
 constexpr double gaucheLigne = 14.82, largeurLigne = 173.83;
 constexpr double hautResultats = 202.94, ecartResultats = 6.35;
 
-// The texts are in the system's window-text colour unless their row gives one.
+// The texts are in the system's window-text colour unless their row gives
+// one (black where that would not read on the white paper: TQRLabel).
 TElement boiteTexte(const char *nom, const QRectF &place, int points, bool gras, Qt::Alignment alignement,
                     const QString &texte)
 {

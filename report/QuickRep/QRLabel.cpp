@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <cmath>
+
 TQRLabel::TQRLabel(const QString &nom, const QRectF &boiteMm, const QFont &police, Qt::Alignment alignement,
                    const QString &texte)
     : TQRItem(nom, boiteMm)
@@ -16,11 +18,28 @@ TQRLabel::TQRLabel(const QString &nom, const QRectF &boiteMm, const QFont &polic
     , m_alignement(alignement)
 {}
 
+namespace {
+
+// Whether a text of this colour reads on the white paper: a contrast of at
+// least 4.5 to 1 against white, as text for reading asks (WCAG 2.1, 1.4.3).
+bool seLitSurLeBlanc(const QColor &couleur)
+{
+    auto lineaire = [](qreal c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const qreal luminance =
+        0.2126 * lineaire(couleur.redF()) + 0.7152 * lineaire(couleur.greenF()) + 0.0722 * lineaire(couleur.blueF());
+    return (1.0 + 0.05) / (luminance + 0.05) >= 4.5;
+}
+
+} // namespace
+
 QColor TQRLabel::fontColor() const
 {
     if (m_couleurTexte)
         return *m_couleurTexte;
-    return QGuiApplication::palette().color(QPalette::WindowText);
+    // The system's window text, black by default; under a dark desktop theme
+    // it is light, and the sheet would come out white on white: then black.
+    const QColor systeme = QGuiApplication::palette().color(QPalette::WindowText);
+    return seLitSurLeBlanc(systeme) ? systeme : QColor(Qt::black);
 }
 
 QRectF TQRLabel::place() const

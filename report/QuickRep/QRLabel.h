@@ -33,7 +33,8 @@ public:
     const QColor &color() const { return m_couleur; }
     void setColor(const QColor &couleur) { m_couleur = couleur; }
 
-    // The window-text colour of the system unless a colour was set.
+    // The colour set, or else the system's window text where it reads on
+    // white paper, black where it does not (a dark desktop theme).
     QColor fontColor() const;
     void setFontColor(const QColor &couleur) { m_couleurTexte = couleur; }
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QMap>
 #include <QPalette>
 
@@ -338,6 +339,72 @@ TEST_F(DessinDeLaPage, LOrdreDImpressionFaitCouvrirLeTitreParLaBanniereEtLesVale
     EXPECT_NEAR(banniere->box().bottom() - titre->box().top(), 0.53, 0.005);
     EXPECT_EQ(rapport->DetailBand1->size(), QSizeF(189.97, 286.28));
     EXPECT_EQ(rapport->DetailBand1->color(), QColor(Qt::white));
+}
+
+// The texts without a colour of their own take the system's window text,
+// black by default; a dark desktop theme makes it light, and the sheet
+// would come out white on its white boxes: it prints black then.
+class EncreDuPapier : public ::testing::Test
+{
+protected:
+    void TearDown() override { QGuiApplication::setPalette(avant); }
+
+    static void texteDuSysteme(const QColor &couleur)
+    {
+        QPalette p = QGuiApplication::palette();
+        p.setColor(QPalette::WindowText, couleur);
+        QGuiApplication::setPalette(p);
+    }
+
+    const QPalette avant = QGuiApplication::palette();
+};
+
+TEST_F(EncreDuPapier, LeTexteDuSystemeSAUnLeBlancIlSImprimeEnNoir)
+{
+    struct TCas
+    {
+        QColor systeme, imprime;
+    };
+    const TCas cas[] = {
+        {Qt::black, Qt::black},
+        {QColor(0, 0, 128), QColor(0, 0, 128)},         // dark blue reads on white: kept
+        {QColor(118, 118, 118), QColor(118, 118, 118)}, // the lightest grey at 4.5 to 1
+        {QColor(130, 130, 130), Qt::black},
+        {QColor(0xef, 0xf0, 0xf1), Qt::black}, // a dark theme's text (KDE Breeze Dark)
+        {Qt::white, Qt::black},
+    };
+    const TQRLabel sansCouleur(QStringLiteral("essai"), QRectF(0, 0, 10, 5), QFont());
+    TQRLabel enCouleur(QStringLiteral("essai"), QRectF(0, 0, 10, 5), QFont());
+    enCouleur.setFontColor(QColor(160, 82, 0));
+    for (const TCas &c : cas) {
+        texteDuSysteme(c.systeme);
+        EXPECT_EQ(sansCouleur.fontColor(), c.imprime) << c.systeme.name().toStdString();
+        EXPECT_EQ(enCouleur.fontColor(), QColor(160, 82, 0)) << "a colour of its own is kept";
+    }
+
+    // The sheet itself, saved under a white window text: its captions are ink.
+    texteDuSysteme(Qt::white);
+    BoitesScriptees boites;
+    const double valeurs[5] = {54.1666666666667, 48.75, 51.3, 47.0833333333333, 47.4502283105023};
+    const std::unique_ptr<TChart> chart1 = graphiquePrincipal(valeurs);
+    TQuickReportImage rapport;
+    rapport.setGraphiqueEcran(chart1.get());
+    remplir(rapport, valeursEssai);
+    const QString chemin = sortie(QStringLiteral("theme-sombre.pdf"));
+    ASSERT_TRUE(TDossierPatient::enregistrerPdf(rapport, chemin, boites))
+        << boites.erreurs.join(QLatin1Char('\n')).toStdString();
+    const QImage page = TPdfLu::image(chemin);
+    ASSERT_FALSE(page.isNull());
+    const TBoiteTexte &nom = boite("QRLabel14"); // "Nom"
+    const double pixelsParMm = page.width() / 210.0;
+    int sombres = 0;
+    for (int y = int((margeHaut + nom.haut) * pixelsParMm); y < int((margeHaut + nom.haut + nom.hauteur) * pixelsParMm);
+         ++y)
+        for (int x = int((margeGauche + nom.gauche) * pixelsParMm);
+             x < int((margeGauche + nom.gauche + nom.largeur) * pixelsParMm); ++x)
+            if (qGray(page.pixel(x, y)) < 96)
+                ++sombres;
+    EXPECT_GT(sombres, 20) << "the caption \"Nom\" in dark ink";
 }
 
 } // namespace
