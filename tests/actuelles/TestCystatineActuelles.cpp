@@ -160,6 +160,43 @@ TEST_F(Cystatine, WithoutCystatinTheStageOfTheCreatinineTakesTheAlbuminuria)
     }));
 }
 
+// The albuminuria's category does not wait for a stage: with the band's
+// creatinine to correct there is none, and the line under the stage gives the
+// category alone, the copy too, without a risk; once the creatinine is read
+// again, G3a by CKD-EPI 2021 (58) and A3: the very high risk.
+TEST_F(Cystatine, TheCategoryWithoutAStage)
+{
+    patient(QStringLiteral("01/01/1965"), 14);
+    ASSERT_TRUE(ouvrirParF3([](TActuellesForm &f) {
+        const auto copie = [&f] {
+            QApplication::clipboard()->clear();
+            QTest::keyClick(&f, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            return QApplication::clipboard()->text();
+        };
+        TFlatEdit *creatinine = f.Entrees[TActuellesForm::entreeCreat].champ;
+        taper(creatinine, QStringLiteral("0"));
+        taper(albuminurie(f), QStringLiteral("35"));
+        EXPECT_EQ(f.LabelRisque->text(),
+                  QStringLiteral("Albuminurie 35 mg/mmol : A3 (KDIGO 2024), sans stade ni risque."));
+        EXPECT_TRUE(f.LabelRisque->isVisible());
+        EXPECT_FALSE(f.Grille->contenu().celluleMarquee());
+        EXPECT_EQ(f.LabelGrille->text(), QStringLiteral("Sans stade, aucune case."));
+        entiers(f);
+        QString texte = copie();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Albuminurie (catégorie KDIGO) : A3\n"))) << texte.toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("Risque (KDIGO 2024)"))) << texte.toStdString();
+
+        taper(creatinine, QStringLiteral("14"));
+        EXPECT_EQ(f.LabelRisque->text(),
+                  QStringLiteral("G3a A3 : risque très élevé (KDIGO 2024), albuminurie 35 mg/mmol : A3."));
+        EXPECT_TRUE(f.Grille->contenu().celluleMarquee());
+        texte = copie();
+        EXPECT_EQ(texte.count(QStringLiteral("Albuminurie (catégorie KDIGO) : A3\n")), 1) << texte.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("Risque (KDIGO 2024) : G3a A3 : risque très élevé")))
+            << texte.toStdString();
+    }));
+}
+
 // Each entry that cannot be read says so in red beside it, to screen readers
 // too; its rows say why they have no value and nothing else changes.
 TEST_F(Cystatine, EntriesThatCannotBeRead)

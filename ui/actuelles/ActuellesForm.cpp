@@ -656,7 +656,7 @@ void TActuellesForm::recalculer()
     if (cinq)
         m_copie.push_back({QStringLiteral("Créatinine des estimations"), LabelCreatUtilisee->text(), QString()});
     m_copie.push_back({QStringLiteral("Stade de la maladie rénale chronique"), LabelNote->text(), QString()});
-    if (!LabelRisque->text().isEmpty())
+    if (Grille->contenu().celluleMarquee())
         m_copie.push_back({QStringLiteral("Risque (KDIGO 2024)"), LabelRisque->text(), QString()});
 }
 
@@ -745,12 +745,17 @@ void TActuellesForm::remplirCystatine(const TEstimationsActuelles &e, const QStr
     const auto unite = static_cast<TUniteAlbuminurie>(Entrees[entreeAlbuminurie].unites->currentIndex());
     const bool avecAlbuminurie = albuminurie.Reussi && albuminurie.Donnee;
     const int categorie = avecAlbuminurie ? CategorieAlbuminurie(albuminurie.Valeur, unite) : -1;
+    // The category does not wait for a stage: without one (a creatinine to
+    // correct, a child under 2 years) the line gives it alone.
     QString risque;
-    if (stade >= 0 && categorie >= 0) {
-        risque = QString::fromStdString(LigneRisque(stade, categorie)) + QStringLiteral(", albuminurie ") +
-                 Entrees[entreeAlbuminurie].champ->text().trimmed() + QLatin1Char(' ') +
-                 QString::fromUtf8(UnitesAlbuminurie[unite].Libelle) + QStringLiteral(" : ") +
-                 QLatin1String(CategoriesAlbuminurie[categorie]) + QLatin1Char('.');
+    if (categorie >= 0) {
+        const QString albu = Entrees[entreeAlbuminurie].champ->text().trimmed() + QLatin1Char(' ') +
+                             QString::fromUtf8(UnitesAlbuminurie[unite].Libelle) + QStringLiteral(" : ") +
+                             QLatin1String(CategoriesAlbuminurie[categorie]);
+        risque = stade >= 0
+                     ? QString::fromStdString(LigneRisque(stade, categorie)) + QStringLiteral(", albuminurie ") + albu +
+                           QLatin1Char('.')
+                     : QStringLiteral("Albuminurie ") + albu + QStringLiteral(" (KDIGO 2024), sans stade ni risque.");
         m_copie.push_back({QStringLiteral("Albuminurie (catégorie KDIGO)"),
                            QLatin1String(CategoriesAlbuminurie[categorie]), QString()});
     }

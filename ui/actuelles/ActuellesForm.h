@@ -165,7 +165,8 @@ public:
     // estimate KDIGO 2024 prefers), with whether the creatinine alone falls
     // in the same stage; otherwise by the reference equation of the
     // creatinine. Under it, with an albuminuria, its category and the KDIGO
-    // risk ("G3a A2 : risque élevé (KDIGO 2024), albuminurie 12 mg/mmol : A2.").
+    // risk ("G3a A2 : risque élevé (KDIGO 2024), albuminurie 12 mg/mmol : A2."),
+    // or without a stage the category alone.
     QLabel *LabelNote = nullptr;
     QLabel *LabelRisque = nullptr;
     // At the right of the table: the KDIGO 2024 grid with the patient's cell,
