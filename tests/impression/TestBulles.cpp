@@ -84,9 +84,18 @@ TEST(BulleAge, LAgeRetenuEtLAnneeDOuIlVient)
          "Âge retenu : 27 ans (année du calcul, 2026, moins année de naissance, 1999), pour le 09/10/99 : "
          "Calculer (F9) pour mettre à jour"},
     };
-    for (const auto &c : cas)
-        EXPECT_EQ(TDossierPatient::bulleAge(c.calcul, c.perime, QStringLiteral("F9")), QString::fromUtf8(c.attendu))
+    for (const auto &c : cas) {
+        const TFichePatient affichee{"01/01/1951", "50", "5", "F\xC3\xA9minin", "Blanche"};
+        EXPECT_EQ(TDossierPatient::bulleAge(c.calcul, c.perime ? &affichee : nullptr, QStringLiteral("F9")),
+                  QString::fromUtf8(c.attendu))
             << c.attendu;
+    }
+    // Beside an erased birth date "Calculer" computes nothing: a date is what
+    // it needs.
+    const TFichePatient sansDate{TexteNaissanceVide, "50", "5", "F\xC3\xA9minin", "Blanche"};
+    EXPECT_EQ(TDossierPatient::bulleAge(calcul("01/01/1950", 76, 2026), &sansDate, QStringLiteral("F9")),
+              QStringLiteral("Âge retenu : 76 ans (année du calcul, 2026, moins année de naissance, 1950), pour le "
+                             "01/01/1950 : saisir la date de naissance pour calculer"));
 }
 
 TEST(BulleResultats, CeQuoiIlsOntEteCalcules)

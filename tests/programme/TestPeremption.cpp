@@ -54,8 +54,7 @@ public:
         const QString age =
             QStringLiteral("Âge retenu : 59 ans (année du calcul, 2025, moins année de naissance, 1966), âge à "
                            "l'examen : 58 ans (CKD-EPI 2021, EKFC, MDRD IDMS)");
-        EXPECT_EQ(fenetre->EditNAISSANCE->toolTip(),
-                  perime ? age + QStringLiteral(", pour le 09/10/1966") + pourMettreAJour : age);
+        EXPECT_EQ(fenetre->EditNAISSANCE->toolTip(), perime ? age + QStringLiteral(", pour le 09/10/1966") + fin : age);
     }
 };
 

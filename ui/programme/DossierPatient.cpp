@@ -54,9 +54,12 @@ QString pourNomDeFichier(const QString &texte)
     return propre.trimmed();
 }
 
-QString pourMettreAJour(const QString &toucheCalculer)
+// How the results shown are brought up to date: "Calculer", unless the
+// birth date it needs is erased.
+QString pourMettreAJour(const TFichePatient &affichee, const QString &toucheCalculer)
 {
-    return QStringLiteral("Calculer (%1) pour mettre à jour").arg(toucheCalculer);
+    return DateNaissanceVide(affichee) ? QStringLiteral("saisir la date de naissance pour calculer")
+                                       : QStringLiteral("Calculer (%1) pour mettre à jour").arg(toucheCalculer);
 }
 
 } // namespace
@@ -183,7 +186,8 @@ bool TDossierPatient::enregistrerPdf(TQuickRep &rapport, const QString &chemin, 
     return true;
 }
 
-QString TDossierPatient::bulleAge(const TCalculAffiche &calcul, bool perime, const QString &toucheCalculer)
+QString TDossierPatient::bulleAge(const TCalculAffiche &calcul, const TFichePatient *affichee,
+                                  const QString &toucheCalculer)
 {
     const int naissance = calcul.anneeCalcul - calcul.age;
     QString bulle = QStringLiteral("Âge retenu : %1 an%2 (année du calcul, %3, moins année de naissance, %4)")
@@ -197,10 +201,10 @@ QString TDossierPatient::bulleAge(const TCalculAffiche &calcul, bool perime, con
         bulle += QStringLiteral(", âge à l'examen : %1 an%2 (CKD-EPI 2021, EKFC, MDRD IDMS)")
                      .arg(calcul.ageExamen)
                      .arg(calcul.ageExamen > 1 || calcul.ageExamen < -1 ? QStringLiteral("s") : QString());
-    if (perime)
-        bulle +=
-            QStringLiteral(", pour le %1 : %2")
-                .arg(QString::fromStdString(calcul.fiche.TexteNaissance).trimmed(), pourMettreAJour(toucheCalculer));
+    if (affichee)
+        bulle += QStringLiteral(", pour le %1 : %2")
+                     .arg(QString::fromStdString(calcul.fiche.TexteNaissance).trimmed(),
+                          pourMettreAJour(*affichee, toucheCalculer));
     return bulle;
 }
 
@@ -217,9 +221,7 @@ QString TDossierPatient::bulleResultats(const TCalculAffiche &calcul, const TFic
         pour += QStringLiteral(", peau ") + texte(f.TextePeau).toLower();
     // Beside an erased birth date "Calculer" computes nothing: a date is
     // what it needs.
-    return QStringLiteral("Calculé pour %1 : %2")
-        .arg(pour, DateNaissanceVide(affichee) ? QStringLiteral("saisir la date de naissance pour calculer")
-                                               : pourMettreAJour(toucheCalculer));
+    return QStringLiteral("Calculé pour %1 : %2").arg(pour, pourMettreAJour(affichee, toucheCalculer));
 }
 
 QString TDossierPatient::bulleCreatinine(int mgParLitre, const QLocale &locale)

@@ -97,9 +97,10 @@ public:
     static QString messageNonEnregistree(const QString &chemin, const QString &raison);
 
     // The birth-date field's tooltip: the age the results rest on and the
-    // year it is taken from; when they are out of date, the birth date they
-    // were computed for and the key that brings them up to date.
-    static QString bulleAge(const TCalculAffiche &calcul, bool perime, const QString &toucheCalculer);
+    // year it is taken from; when they are out of date (the entries shown
+    // given), the birth date they were computed for and what brings them up
+    // to date.
+    static QString bulleAge(const TCalculAffiche &calcul, const TFichePatient *affichee, const QString &toucheCalculer);
     // The result fields' tooltip while they are out of date: what they were
     // computed for (the skin colour when it is not the one shown).
     static QString bulleResultats(const TCalculAffiche &calcul, const TFichePatient &affichee,

@@ -330,7 +330,9 @@ void Tprogramform::montrerPeremption()
         champ->setToolTip(perime ? texte + QLatin1Char('\n') + m_bulleResultats : texte);
         decrireResultat(i);
     }
-    montrerAge(affiches ? TDossierPatient::bulleAge(affiches->calcul, perime, touche) : QString());
+    const TFichePatient affichee = ficheAffichee();
+    montrerAge(affiches ? TDossierPatient::bulleAge(affiches->calcul, perime ? &affichee : nullptr, touche)
+                        : QString());
 }
 
 void Tprogramform::decrireResultat(int rangee)
