@@ -4,6 +4,7 @@
 #include "report/QuickRep/QRImage.h"
 #include "report/QuickRep/QRLabel.h"
 #include "ui/CLabels/OH_SymbLabel.h"
+#include "ui/commun/Palette.h"
 #include "ui/commun/Polices.h"
 
 #include <QFontMetricsF>
@@ -14,9 +15,6 @@
 #include <cmath>
 
 namespace {
-
-// The window's colour for its title band, on paper the page's rule.
-const QColor CouleurFilet(176, 88, 95);
 
 // The window's drawings, in its pixels: the width the chart and the
 // equations are drawn at, the equations' line.
@@ -110,7 +108,7 @@ void TBilanActuelles::setContenu(const TContenuBilan &contenu)
     texte(QStringLiteral("Titre"), {0, hautTitre, Largeur, hauteurTitre}, 15, true, Qt::AlignLeft,
           QStringLiteral("Équations actuelles : bilan de la fonction rénale"));
     bande->add<TQRLabel>(QStringLiteral("Filet"), QRectF(0, hautFilet, Largeur, hauteurFilet), Polices::arialPoints(8))
-        ->setColor(CouleurFilet);
+        ->setColor(QColor(Palette::Bandeau)); // the window's title band, on paper the rule
 
     // The patient, in two columns: the first half of the rows at the left.
     const int n = contenu.patient.size();

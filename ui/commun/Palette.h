@@ -8,7 +8,8 @@
 
 namespace Palette {
 
-// The header band of every window (TGradPan), the colour its gradient starts from.
+// The header band of every window (TGradPan), the colour its gradient starts
+// from; on the page of "Équations actuelles", the rule under its title.
 inline constexpr QRgb Bandeau = qRgb(176, 88, 95);
 // The main window's ground, the chart's panel on screen and the sheet's
 // dark colour bar.
