@@ -7,9 +7,11 @@
 #include "tests/programme/FenetrePrincipale.h"
 
 #include "ui/actuelles/ActuellesForm.h"
+#include "ui/champs/FlatEdit.h"
 
 #include <QLabel>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -51,6 +53,18 @@ protected:
                 QTest::keyClick(fenetre.get(), Qt::Key_F3);
             },
             pendant);
+    }
+
+    // Types `texte` over what the field holds, as a user does: the field
+    // takes the keyboard, its text is selected and replaced key by key.
+    static void taper(TFlatEdit *champ, const QString &texte)
+    {
+        champ->setFocus(Qt::TabFocusReason);
+        champ->selectAll();
+        if (texte.isEmpty())
+            QTest::keyClick(champ, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(champ, texte);
     }
 
     static QStringList valeurs(const TActuellesForm &f)

@@ -33,18 +33,6 @@ protected:
         fenetre->EDITCREAT->setValue(creat);
     }
 
-    // Types `texte` over what the field holds, as a user does: the field
-    // takes the keyboard, its text is selected and replaced key by key.
-    static void taper(TFlatEdit *champ, const QString &texte)
-    {
-        champ->setFocus(Qt::TabFocusReason);
-        champ->selectAll();
-        if (texte.isEmpty())
-            QTest::keyClick(champ, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(champ, texte);
-    }
-
     static TFlatEdit *creat(TActuellesForm &f) { return f.Entrees[TActuellesForm::entreeCreat].champ; }
     static TFlatComboBox *unites(TActuellesForm &f) { return f.Entrees[TActuellesForm::entreeCreat].unites; }
     static TFlatEdit *taille(TActuellesForm &f) { return f.Entrees[TActuellesForm::entreeTaille].champ; }

@@ -36,16 +36,6 @@ protected:
         fenetre->EDITCREAT->setValue(creat);
     }
 
-    static void taper(TFlatEdit *champ, const QString &texte)
-    {
-        champ->setFocus(Qt::TabFocusReason);
-        champ->selectAll();
-        if (texte.isEmpty())
-            QTest::keyClick(champ, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(champ, texte);
-    }
-
     static TFlatEdit *cystatine(TActuellesForm &f) { return f.Entrees[TActuellesForm::entreeCystatine].champ; }
     static TFlatEdit *albuminurie(TActuellesForm &f) { return f.Entrees[TActuellesForm::entreeAlbuminurie].champ; }
     static TFlatComboBox *unitesAlbuminurie(TActuellesForm &f)
